@@ -1,0 +1,31 @@
+#include "patterns/card_test.h"
+
+#include "patterns/pattern_catalogue.h"
+#include "window/toolkit/colour.h"
+
+#include <algorithm>
+
+namespace bingo {
+
+namespace {
+
+bool allCount(std::span<const int> cells, const CellCounts& counts)
+{
+    return std::all_of(cells.begin(), cells.end(), [&](int cell) { return counts(cell); });
+}
+
+} // namespace
+
+bool showsPattern(int patternIndex, const CellCounts& counts)
+{
+    if (patternIndex != singleBingo)
+        return allCount(patternCells(patternIndex), counts);
+    for (auto line : singleBingoLines())
+        if (allCount(line, counts))
+            return true;
+    return false;
+}
+
+bool isMarked(const Label& cell) { return cell.backColour() == palette(9); }
+
+} // namespace bingo

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bingo {
+
+class GameWindow;
+
+// The load step: centre the window, mark the free centres, welcome the
+// player and paint the Single Bingo demo.
+void loadGameWindow(GameWindow& window);
+
+} // namespace bingo

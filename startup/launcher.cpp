@@ -1,0 +1,78 @@
+#include "startup/launcher.h"
+
+#include "play/game_handlers.h"
+
+namespace bingo {
+
+Launcher::Launcher(Platform& platform, RandomSource& random)
+    : platform_(platform), random_(random), frmMain_(frmMainLayout(), platform)
+{
+    frmMain_.onLoad = [this] {
+        showSplash();
+        frmMain_.timer("tmrLogoTimer").setEnabled(true);
+    };
+    frmMain_.timer("tmrLogoTimer").onTick = [this] { logoTimerTick(); };
+}
+
+Launcher::~Launcher() = default;
+
+// frmMain is never shown; asking for its load step is what starts it.
+void Launcher::start() { frmMain_.outerWidth(); }
+
+void Launcher::showSplash()
+{
+    frmLogo_ = std::make_unique<Form>(frmLogoLayout(), platform_);
+    frmLogo_->onLoad = [this] {
+        centreOnScreen(*frmLogo_);
+        platform_.sound.play("logo.wav");
+    };
+    frmLogo_->show();
+}
+
+void Launcher::logoTimerTick()
+{
+    // Measuring Form1 creates it and runs its load step, whichever is shown.
+    if (form1Window().form.outerWidth() > platform_.windows.screenSize().width)
+        frmBingo800Window().form.show();
+    else
+        form1Window().form.show();
+    frmMain_.timer("tmrLogoTimer").setEnabled(false);
+    if (frmLogo_) {
+        frmLogo_->unload();
+        frmLogo_.reset();
+    }
+}
+
+GameWindow& Launcher::form1Window()
+{
+    if (!form1_)
+        form1_ = makeGameWindow(form1Layout());
+    return *form1_;
+}
+
+GameWindow& Launcher::frmBingo800Window()
+{
+    if (!frmBingo800_)
+        frmBingo800_ = makeGameWindow(frmBingo800Layout());
+    return *frmBingo800_;
+}
+
+std::unique_ptr<GameWindow> Launcher::makeGameWindow(const FormLayout& layout)
+{
+    auto window = std::make_unique<GameWindow>(layout, platform_, random_);
+    GameWindow& self = *window;
+    connectGameHandlers(self, [this, &self] { closeAllBut(self); });
+    return window;
+}
+
+void Launcher::closeAllBut(const GameWindow& window)
+{
+    frmMain_.unload();
+    for (GameWindow* other : {form1_.get(), frmBingo800_.get()})
+        if (other != nullptr && other != &window)
+            other->form.unload();
+    if (frmLogo_)
+        frmLogo_->unload();
+}
+
+} // namespace bingo

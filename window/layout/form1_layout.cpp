@@ -1,0 +1,93 @@
+#include "window/layout/form_layout.h"
+#include "window/layout/game_menus.h"
+#include "window/layout/grids.h"
+
+// The large game window: the computer's card and four player cards.
+namespace bingo {
+
+namespace {
+
+constexpr Colour darkRed = Colour::rgb(192, 0, 0);
+constexpr Colour green = Colour::rgb(0, 128, 0);
+constexpr Colour blue = Colour::rgb(0, 0, 255);
+constexpr Colour darkBlue = Colour::rgb(0, 0, 192);
+
+FormLayout build()
+{
+    FormLayout f{.name = "Form1",
+                 .title = "Tarnwick Bingo",
+                 .clientWidth = 12915,
+                 .clientHeight = 8460,
+                 .border = Border::Sizeable,
+                 .minimizeBox = true,
+                 .maximizeBox = false,
+                 .hasIcon = true};
+
+    f.frames = {
+        //  name        x,     y,    width, height  caption
+        {"fraComp",  {240,   960,  3255, 3255}, "Computer"},
+        {"fraCard1", {3600,  960,  3255, 3255}, "Card 1"},
+        {"fraCard2", {6960,  960,  3255, 3255}, "Card 2"},
+        {"fraCard3", {3600,  4560, 3255, 3255}, "Card 3", windowText, false},
+        {"fraCard4", {6960,  4560, 3255, 3255}, "Card 4", windowText, false},
+        {"Frame1",   {840,   6240, 1935, 2055}, "Current Game", blue},
+        {"fraDrawn", {10320, 240,  2535, 7935}, "Drawn Numbers", darkBlue},
+    };
+
+    f.labels = {
+        {.name = "lblMessages", .rect = {600, 120, 4335, 615}, .fore = darkRed,
+         .font = {13.5, true, true}, .align = Align::Centre},
+        {.name = "Label3", .rect = {5640, 240, 495, 495}, .fore = green, .font = {18, true, false}},
+        {.name = "lblDrawnN", .rect = {6240, 240, 735, 495}, .fore = green,
+         .font = {18, true, false}, .align = Align::Centre},
+        {.name = "Label1", .rect = {7080, 120, 1335, 615}, .text = "Current Number", .fore = blue,
+         .font = {12, true, false}, .align = Align::Centre},
+    };
+
+    addCardGrid(f, "fraComp", "lblComp", 0, 240);
+    addCardGrid(f, "fraCard1", "lblCard1", 5, 240);
+    addCardGrid(f, "fraCard2", "lblCard2", 10, 240);
+    addCardGrid(f, "fraCard3", "lblCard3", 15, 240);
+    addCardGrid(f, "fraCard4", "lblCard4", 20, 240);
+    addDemoGrid(f);
+
+    // The board: five columns of fifteen, B on the left.
+    addLetters(f, "fraDrawn", "Label2", 25, {120, 360, 375, 255}, 480, 0);
+    for (int k = 0; k < 75; ++k) {
+        f.labels.push_back({.name = "lblDrawnNos",
+                            .index = k,
+                            .container = "fraDrawn",
+                            .rect = {120 + 480 * (k / 15), 720 + 480 * (k % 15), 375, 375},
+                            .text = std::to_string(k + 1),
+                            .fore = darkRed,
+                            .font = cellFont,
+                            .align = Align::Centre,
+                            .visible = false});
+    }
+
+    f.buttons = {
+        {"cmdPauseResume", {1200, 4680, 1215, 495}, "", {12, true, false}, false},
+        {"cmdBingo",       {1200, 5520, 1215, 495}, "Bingo", {12, true, false}, false},
+    };
+
+    f.menus = {
+        gameMenu("Ctrl+N"),
+        optionsMenu("4 Corners"),
+        {"mnuCards", "&Cards", "mnuCardsItem", {{"1"}, {"2"}, {"3"}, {"4"}}},
+        speedMenu("S&peed", "mnuSpeeditem"),
+    };
+
+    f.timers = {{"Timer1", 5000}, {"Timer2", 3000}};
+    f.hiddenLists = {"lstTemp"};
+    return f;
+}
+
+} // namespace
+
+const FormLayout& form1Layout()
+{
+    static const FormLayout layout = build();
+    return layout;
+}
+
+} // namespace bingo

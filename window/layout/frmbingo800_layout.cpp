@@ -1,0 +1,88 @@
+#include "window/layout/form_layout.h"
+#include "window/layout/game_menus.h"
+#include "window/layout/grids.h"
+
+// The compact game window: the computer's card and two player cards.
+namespace bingo {
+
+namespace {
+
+constexpr Colour darkRed = Colour::rgb(192, 0, 0);
+constexpr Colour red = Colour::rgb(255, 0, 0);
+constexpr Colour green = Colour::rgb(0, 128, 0);
+constexpr Colour blue = Colour::rgb(0, 0, 255);
+
+FormLayout build()
+{
+    FormLayout f{.name = "frmBingo800",
+                 .title = "Tarnwick Bingo",
+                 .clientWidth = 9495,
+                 .clientHeight = 6405,
+                 .border = Border::FixedSingle,
+                 .minimizeBox = false,
+                 .maximizeBox = false,
+                 .hasIcon = true};
+
+    f.frames = {
+        //  name        x,    y,    width, height  caption
+        {"fraComp",  {120,  720,  3015, 3255}, "Computer"},
+        {"fraCard1", {3240, 720,  3015, 3255}, "Card 1"},
+        {"fraCard2", {6360, 720,  3015, 3255}, "Card 2"},
+        {"Frame1",   {0,    4200, 1935, 2055}, "Current Game", blue},
+        {"fraDrawn", {3360, 4080, 6015, 2175}, "Drawn Numbers"},
+    };
+
+    f.labels = {
+        {.name = "lblMessages", .rect = {120, 120, 4335, 495}, .fore = darkRed,
+         .font = {13.5, true, true}, .align = Align::Centre},
+        {.name = "Label3", .rect = {4800, 120, 495, 495}, .fore = green, .font = {18, true, false}},
+        {.name = "lblDrawnN", .rect = {5400, 120, 735, 495}, .fore = green,
+         .font = {18, true, false}, .align = Align::Centre},
+        {.name = "Label1", .rect = {6360, 0, 1335, 615}, .text = "Current Number", .fore = blue,
+         .font = {12, true, false}, .align = Align::Centre},
+    };
+
+    addCardGrid(f, "fraComp", "lblComp", 0, 120);
+    addCardGrid(f, "fraCard1", "lblCard1", 5, 120);
+    addCardGrid(f, "fraCard2", "lblCard2", 10, 120);
+    addDemoGrid(f);
+
+    // The board: five rows of fifteen, B at the top, letters on the left.
+    addLetters(f, "fraDrawn", "Label4", 0, {120, 360, 255, 255}, 0, 360);
+    for (int k = 0; k < 75; ++k) {
+        f.labels.push_back({.name = "lblDrawnNos",
+                            .index = k,
+                            .container = "fraDrawn",
+                            .rect = {480 + 360 * (k % 15), 360 + 360 * (k / 15), 255, 255},
+                            .text = std::to_string(k + 1),
+                            .fore = red,
+                            .font = letterFont,
+                            .align = Align::Centre,
+                            .visible = false});
+    }
+
+    f.buttons = {
+        {"cmdPauseResume", {2040, 4440, 1215, 495}, "Pause", {9.75, true, false}, false},
+        {"cmdBingo",       {2040, 5400, 1215, 495}, "Bingo", {9.75, true, false}, false},
+    };
+
+    f.menus = {
+        gameMenu(""),
+        optionsMenu("4  Corners"),
+        speedMenu("Speed", "mnuSpeedItem"),
+    };
+
+    f.timers = {{"Timer1", 8000}, {"Timer2", 3000}};
+    f.hiddenLists = {"lstTemp"};
+    return f;
+}
+
+} // namespace
+
+const FormLayout& frmBingo800Layout()
+{
+    static const FormLayout layout = build();
+    return layout;
+}
+
+} // namespace bingo

@@ -1,0 +1,24 @@
+#include "window/messages/message_line.h"
+
+namespace bingo {
+
+void connectMessageLine(Label& lblMessages, Menu& mnuOptions, Timer& Timer1, Timer& Timer2,
+                        SoundPlayer& sound)
+{
+    lblMessages.onChange = [&lblMessages, &mnuOptions, &sound] {
+        if (lblMessages.text() == "Computer Wins!") {
+            mnuOptions.setEnabled(true);
+            sound.play("haha.wav");
+        } else if (lblMessages.text() == "You Win!") {
+            mnuOptions.setEnabled(true);
+            sound.play("applause.wav");
+        }
+    };
+    Timer2.onTick = [&lblMessages, &Timer1, &Timer2] {
+        lblMessages.setText("");
+        Timer1.setEnabled(true);
+        Timer2.setEnabled(false);
+    };
+}
+
+} // namespace bingo

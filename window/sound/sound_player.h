@@ -1,0 +1,19 @@
+#pragma once
+
+#include "window/toolkit/platform.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace bingo {
+
+// The folder the game's own data (its sound clips) is read from: the
+// installed data folder, else the folder the executable stands in. Never the
+// current directory.
+std::filesystem::path programDataFolder();
+
+// The program's one sound player, over the clips of dataFolder. It returns at
+// once and never waits on the sound device.
+std::unique_ptr<SoundPlayer> makeSoundPlayer(const std::filesystem::path& dataFolder);
+
+} // namespace bingo

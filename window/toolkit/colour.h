@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+
+namespace bingo {
+
+// The colours a window's theme decides. A control holds a reference to the
+// role, not the RGB value the theme happens to draw it with.
+enum class SystemColour : std::uint8_t {
+    WindowBackground,
+    WindowText,
+    ButtonFace,
+};
+
+// Either an exact RGB triple or a reference to a system colour. A reference
+// never equals an RGB value, whatever the theme draws: a cell's design text
+// colour is not palette colour 0 even on a theme with black text.
+class Colour {
+public:
+    static constexpr Colour rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+    {
+        return Colour(false, SystemColour::WindowBackground, red, green, blue);
+    }
+    static constexpr Colour system(SystemColour role) { return Colour(true, role, 0, 0, 0); }
+
+    constexpr bool isSystem() const { return isSystem_; }
+    constexpr SystemColour role() const { return role_; }
+    constexpr std::uint8_t red() const { return red_; }
+    constexpr std::uint8_t green() const { return green_; }
+    constexpr std::uint8_t blue() const { return blue_; }
+
+    friend constexpr bool operator==(const Colour&, const Colour&) = default;
+
+private:
+    constexpr Colour(bool isSystem, SystemColour role, std::uint8_t red, std::uint8_t green,
+                     std::uint8_t blue)
+        : isSystem_(isSystem), role_(role), red_(red), green_(green), blue_(blue)
+    {
+    }
+
+    bool isSystem_;
+    SystemColour role_;
+    std::uint8_t red_;
+    std::uint8_t green_;
+    std::uint8_t blue_;
+};
+
+inline constexpr Colour windowBackground = Colour::system(SystemColour::WindowBackground);
+inline constexpr Colour windowText = Colour::system(SystemColour::WindowText);
+inline constexpr Colour buttonFace = Colour::system(SystemColour::ButtonFace);
+
+// The standard 16-colour palette, index 0 to 15.
+Colour palette(int index);
+
+} // namespace bingo

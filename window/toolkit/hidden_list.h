@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cassert>
+#include <deque>
+#include <string>
+
+namespace bingo {
+
+// A list that is never shown: items keep the order they were added in.
+class HiddenList {
+public:
+    void clear() { items_.clear(); }
+    void addItem(std::string text) { items_.push_back(std::move(text)); }
+    int listCount() const { return static_cast<int>(items_.size()); }
+    const std::string& item(int index) const
+    {
+        assert(index >= 0 && index < listCount());
+        return items_[static_cast<std::size_t>(index)];
+    }
+    void removeItem(int index)
+    {
+        assert(index >= 0 && index < listCount());
+        items_.erase(items_.begin() + index);
+    }
+
+private:
+    std::deque<std::string> items_;
+};
+
+} // namespace bingo

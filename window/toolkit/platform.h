@@ -1,0 +1,85 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+// The world outside the controls, handed in at start. Production wires these
+// to Qt and the sound device; tests hand in a fake with virtual time.
+namespace bingo {
+
+class Form;
+
+using Milliseconds = std::chrono::milliseconds;
+
+// One repeating timer of the platform. start() begins counting from now
+// (restarting a running count); stop() cancels any tick still to come.
+class TimerDriver {
+public:
+    virtual ~TimerDriver() = default;
+    virtual void start(Milliseconds interval) = 0;
+    virtual void stop() = 0;
+};
+
+class Scheduler {
+public:
+    virtual ~Scheduler() = default;
+    // onTick runs on the event loop, never inside another handler.
+    virtual std::unique_ptr<TimerDriver> makeTimer(std::function<void()> onTick) = 0;
+};
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Starts the named clip and returns at once; a new clip stops the one
+    // still playing. A clip that cannot be played is silently skipped.
+    virtual void play(const std::string& clipName) = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // Any reading that changes over time; only used to re-seed the generator.
+    virtual std::uint64_t now() = 0;
+};
+
+struct TwipSize {
+    double width = 0;
+    double height = 0;
+};
+
+// What a window's frame adds around its client area, in twips.
+struct FrameExtents {
+    double left = 0;
+    double top = 0; // title bar and menu bar included
+    double right = 0;
+    double bottom = 0;
+};
+
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    virtual void show(Form& form) = 0;
+    virtual void close(Form& form) = 0;
+    virtual void endProgram() = 0;
+    virtual TwipSize screenSize() = 0;
+    virtual FrameExtents frameOf(const Form& form) = 0;
+};
+
+struct Platform {
+    Scheduler& scheduler;
+    SoundPlayer& sound;
+    Beeper& beeper;
+    Clock& clock;
+    WindowSystem& windows;
+};
+
+} // namespace bingo
