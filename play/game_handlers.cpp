@@ -1,6 +1,9 @@
 #include "play/game_handlers.h"
 
+#include "patterns/claim.h"
+#include "patterns/pattern_choice.h"
 #include "play/game_window.h"
+#include "play/marking.h"
 #include "play/window_load.h"
 #include "window/messages/message_line.h"
 
@@ -11,6 +14,14 @@ void connectGameHandlers(GameWindow& window, std::function<void()> closeOtherWin
     window.form.onLoad = [&window] { loadGameWindow(window); };
     connectMessageLine(window.lblMessages, window.mnuOptions, window.Timer1, window.Timer2,
                        window.platform.sound);
+
+    for (int item = 0; item < window.mnuOptionsItem.count(); ++item)
+        window.mnuOptionsItem[item].onClick = [&window, item] { choosePattern(window, item); };
+    // Only the player's cards take clicks; the number call marks the computer's.
+    for (auto* card : window.playerCards)
+        for (int cell = 0; cell < card->count(); ++cell)
+            (*card)[cell].onClick = [&window, card, cell] { clickPlayerCell(window, *card, cell); };
+    window.cmdBingo.onClick = [&window] { pressBingo(window); };
 
     // Exit and the window's own close command both end the program at once.
     auto endProgram = [&window, closeOtherWindows] {

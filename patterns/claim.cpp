@@ -1,0 +1,69 @@
+#include "patterns/claim.h"
+
+#include "patterns/card_test.h"
+#include "patterns/pattern_catalogue.h"
+#include "play/game_window.h"
+#include "window/toolkit/conversions.h"
+
+namespace bingo {
+
+namespace {
+
+constexpr int fourCorners = 2;
+
+// A cell helps a claim only when it is marked and its number has really
+// been called, which the board shows; a marked but uncalled number never
+// counts. The free centre has no number and always counts.
+bool cellCounts(GameWindow& window, const Label& cell, int index)
+{
+    if (index == freeCentre)
+        return true;
+    if (!isMarked(cell))
+        return false;
+    const auto number = textNumber(cell.text());
+    if (!number || *number < 1 || *number > window.lblDrawnNos.count())
+        return false;
+    return window.lblDrawnNos[*number - 1].visible();
+}
+
+void playerWins(GameWindow& window)
+{
+    // A notice from a failed claim moments ago would clear the win from the
+    // line and resume calling when its time is up.
+    window.Timer2.setEnabled(false);
+    window.lblMessages.setText("You Win!");
+}
+
+void noBingo(GameWindow& window, int patternIndex)
+{
+    const bool lowerCase = patternIndex == singleBingo || patternIndex == fourCorners;
+    window.lblMessages.setText(lowerCase ? "No bingo" : "No Bingo");
+    window.platform.beeper.beep();
+    // Each failed claim gets its own full 3000 ms, also when the timer is
+    // still counting for an earlier one; enabling a running timer would not
+    // restart it.
+    window.Timer2.setEnabled(false);
+    window.Timer2.setEnabled(true);
+}
+
+} // namespace
+
+void pressBingo(GameWindow& window)
+{
+    window.Timer1.setEnabled(false);
+    CheckClaim(window, patternIndex(window.mnuOptionsItem), 1);
+}
+
+void CheckClaim(GameWindow& window, int patternIndex, int card)
+{
+    const auto& cells = *window.playerCards[static_cast<std::size_t>(card - 1)];
+    if (showsPattern(patternIndex,
+                     [&](int cell) { return cellCounts(window, cells[cell], cell); }))
+        playerWins(window);
+    else if (card < static_cast<int>(window.playerCards.size()))
+        CheckClaim(window, patternIndex, card + 1);
+    else
+        noBingo(window, patternIndex);
+}
+
+} // namespace bingo
