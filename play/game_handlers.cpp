@@ -2,8 +2,13 @@
 
 #include "patterns/claim.h"
 #include "patterns/pattern_choice.h"
+#include "play/cards_menu.h"
 #include "play/game_window.h"
 #include "play/marking.h"
+#include "play/new_game.h"
+#include "play/number_call.h"
+#include "play/pause_resume.h"
+#include "play/speed_menu.h"
 #include "play/window_load.h"
 #include "window/messages/message_line.h"
 
@@ -14,6 +19,17 @@ void connectGameHandlers(GameWindow& window, std::function<void()> closeOtherWin
     window.form.onLoad = [&window] { loadGameWindow(window); };
     connectMessageLine(window.lblMessages, window.mnuOptions, window.Timer1, window.Timer2,
                        window.platform.sound);
+
+    window.mnuGameItem[0].onClick = [&window] { newGame(window); };
+    window.Timer1.onTick = [&window] { callNumber(window); };
+    window.cmdPauseResume.onClick = [&window] { pauseOrResume(window); };
+    for (int item : {slowerItem, fasterItem})
+        window.mnuSpeedItem[item].onClick = [&window, item] { chooseSpeed(window, item); };
+    if (window.mnuCards != nullptr) {
+        auto& items = window.mnuCards->items();
+        for (int item = 0; item < items.count(); ++item)
+            items[item].onClick = [&window, item] { showCards(window, item); };
+    }
 
     for (int item = 0; item < window.mnuOptionsItem.count(); ++item)
         window.mnuOptionsItem[item].onClick = [&window, item] { choosePattern(window, item); };

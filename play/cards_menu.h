@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bingo {
+
+class GameWindow;
+
+// Cards > "1" to "4" (item 0 to 3): shows the frames of player cards 1 to
+// item + 1 and hides the rest. The cards keep their numbers and marks.
+void showCards(GameWindow& window, int item);
+
+} // namespace bingo

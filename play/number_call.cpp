@@ -1,0 +1,61 @@
+#include "play/number_call.h"
+
+#include "patterns/computer_win.h"
+#include "patterns/pattern_catalogue.h"
+#include "play/game_window.h"
+#include "window/toolkit/colour.h"
+#include "window/toolkit/conversions.h"
+
+#include <cassert>
+
+namespace bingo {
+
+namespace {
+
+const char* columnLetter(int number)
+{
+    if (number <= 15)
+        return "B";
+    if (number <= 30)
+        return "I";
+    if (number <= 45)
+        return "N";
+    if (number <= 60)
+        return "G";
+    return "O";
+}
+
+} // namespace
+
+void callNumber(GameWindow& window)
+{
+    // Resume or the end of a claim message can restart the timer after the
+    // last call; such a tick only stops it again.
+    if (window.lstTemp.listCount() == 0) {
+        window.Timer1.setEnabled(false);
+        return;
+    }
+
+    window.lblDrawnN.setText(window.lstTemp.item(0));
+    const std::optional<int> number = textNumber(window.lblDrawnN.text());
+    assert(number.has_value()); // the queue holds only number texts
+    window.lblDrawnNos[*number - 1].setVisible(true);
+
+    // Texts are compared, so the free centre's empty caption never matches.
+    for (int cell = 0; cell < window.lblComp.count(); ++cell) {
+        Label& square = window.lblComp[cell];
+        if (square.text() == window.lblDrawnN.text()) {
+            square.setBackColour(palette(9));
+            square.setForeColour(palette(15));
+        }
+    }
+
+    window.Label3.setText(columnLetter(*number));
+    window.lstTemp.removeItem(0);
+    if (window.lstTemp.listCount() == 0)
+        window.Timer1.setEnabled(false);
+
+    CheckComputerWin(window, patternIndex(window.mnuOptionsItem));
+}
+
+} // namespace bingo

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace bingo {
+
+class GameWindow;
+
+// The Pause/Resume button: "Pause" stops the calls, any other caption starts
+// them. It looks at nothing else, so Resume after a won game calls on.
+void pauseOrResume(GameWindow& window);
+
+} // namespace bingo

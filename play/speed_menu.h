@@ -1,0 +1,15 @@
+#pragma once
+
+namespace bingo {
+
+class GameWindow;
+
+inline constexpr int slowerItem = 0;
+inline constexpr int fasterItem = 1;
+
+// Speed > Slower (item 0) or Faster (item 1): toggles the item's check mark,
+// clears the other's when this one is now checked, and sets the call
+// interval whether the mark was set or removed.
+void chooseSpeed(GameWindow& window, int item);
+
+} // namespace bingo

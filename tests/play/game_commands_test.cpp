@@ -1,0 +1,323 @@
+#include "game_table.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+using namespace bingo;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int letterX = 4;
+
+class GameCommands : public EachWindow {
+protected:
+    void winWithFourCorners()
+    {
+        choosePattern(window, 2);
+        table.clickNew();
+        putFirst(window.lstTemp, numbersIn(window.lblComp, {0, 4, 20, 24}));
+        table.waitCalls(4);
+        ASSERT_EQ(window.lblMessages.text(), "Computer Wins!");
+    }
+
+    std::vector<std::vector<CellLook>> everyCard()
+    {
+        std::vector<std::vector<CellLook>> looks;
+        for (auto* card : window.allCards())
+            looks.push_back(looksOf(*card));
+        return looks;
+    }
+};
+
+TEST_P(GameCommands, NewDuringAGameStartsAFreshOneAndKeepsPatternAndSpeed)
+{
+    choosePattern(window, letterX);
+    window.mnuSpeedItem[0].click();
+    table.clickNew();
+    table.waitCalls(3);
+    (*window.playerCards[1])[8].setBackColour(palette(9));
+    const auto cardsBefore = everyCard();
+
+    table.clickNew();
+
+    EXPECT_EQ(window.lblDrawnN.text(), "");
+    EXPECT_EQ(window.Label3.text(), "");
+    EXPECT_EQ(window.lblMessages.text(), "");
+    EXPECT_EQ(visibleLabels(window.lblDrawnNos), 0);
+    EXPECT_EQ(window.lstTemp.listCount(), 75);
+    const auto cardsAfter = everyCard();
+    for (std::size_t card = 0; card < cardsAfter.size(); ++card) {
+        EXPECT_NE(cardsAfter[card], cardsBefore[card]) << "card " << card;
+        EXPECT_EQ(cardsAfter[card][8].back, palette(15)) << "card " << card;
+    }
+    for (int item = 0; item < 10; ++item)
+        EXPECT_EQ(window.mnuOptionsItem[item].checked(), item == letterX) << "pattern " << item;
+    EXPECT_FALSE(window.mnuOptions.enabled());
+    EXPECT_TRUE(window.mnuSpeedItem[0].checked());
+    EXPECT_EQ(window.Timer1.interval(), 10000);
+    EXPECT_EQ(window.cmdPauseResume.text(), "Pause");
+    EXPECT_TRUE(window.cmdPauseResume.enabled());
+    EXPECT_TRUE(window.cmdBingo.enabled());
+
+    const std::string first = window.lstTemp.item(0);
+    table.waitCalls(1);
+    EXPECT_EQ(window.lblDrawnN.text(), first);
+}
+
+TEST_P(GameCommands, NewDuringAGameKeepsTheRunningCountOfTheCallTimer)
+{
+    const Milliseconds interval(GetParam().startIntervalMs);
+    table.clickNew();
+    table.fake.scheduler.advance(interval + 2000ms);
+    ASSERT_EQ(window.lstTemp.listCount(), 74);
+
+    table.clickNew();
+    const std::string first = window.lstTemp.item(0);
+    table.fake.scheduler.advance(interval - 2000ms - 1ms);
+    EXPECT_EQ(window.lblDrawnN.text(), "");
+    table.fake.scheduler.advance(1ms);
+    EXPECT_EQ(window.lblDrawnN.text(), first);
+}
+
+TEST_P(GameCommands, NewAfterAWinClearsTheMessageAndFixesThePatternAgain)
+{
+    winWithFourCorners();
+    ASSERT_TRUE(window.mnuOptions.enabled());
+    table.clickNew();
+    EXPECT_EQ(window.lblMessages.text(), "");
+    EXPECT_FALSE(window.mnuOptions.enabled());
+    EXPECT_TRUE(window.Timer1.enabled());
+    EXPECT_TRUE(window.mnuOptionsItem[2].checked());
+}
+
+TEST_P(GameCommands, NewWhilePausedShowsPauseAndCallsResume)
+{
+    table.clickNew();
+    table.waitCalls(2);
+    table.clickPauseResume();
+    ASSERT_EQ(window.cmdPauseResume.text(), "Resume");
+
+    table.clickNew();
+    EXPECT_EQ(window.cmdPauseResume.text(), "Pause");
+    EXPECT_TRUE(window.Timer1.enabled());
+    const std::string first = window.lstTemp.item(0);
+    table.fake.scheduler.advance(table.callInterval() - 1ms);
+    EXPECT_EQ(window.lblDrawnN.text(), "");
+    table.fake.scheduler.advance(1ms);
+    EXPECT_EQ(window.lblDrawnN.text(), first);
+}
+
+TEST_P(GameCommands, PauseResumeIsOutOfReachBeforeTheFirstGame)
+{
+    // Only the compact window's button is captioned before the first New.
+    const std::string caption = GetParam().startIntervalMs == 5000 ? "" : "Pause";
+    EXPECT_FALSE(window.cmdPauseResume.enabled());
+    EXPECT_EQ(window.cmdPauseResume.text(), caption);
+    table.clickPauseResume();
+    EXPECT_EQ(window.cmdPauseResume.text(), caption);
+    EXPECT_FALSE(window.Timer1.enabled());
+}
+
+TEST_P(GameCommands, PauseHoldsTheCallsAndResumeGoesOnWhereTheyStopped)
+{
+    table.clickNew();
+    table.waitCalls(2);
+    const std::string shown = window.lblDrawnN.text();
+    const std::string next = window.lstTemp.item(0);
+
+    table.clickPauseResume();
+    EXPECT_EQ(window.cmdPauseResume.text(), "Resume");
+    EXPECT_FALSE(window.Timer1.enabled());
+    table.fake.scheduler.advance(60000ms);
+    EXPECT_EQ(window.lblDrawnN.text(), shown);
+    EXPECT_EQ(window.lstTemp.listCount(), 73);
+
+    table.clickPauseResume();
+    EXPECT_EQ(window.cmdPauseResume.text(), "Pause");
+    EXPECT_TRUE(window.Timer1.enabled());
+    table.fake.scheduler.advance(table.callInterval() - 1ms);
+    EXPECT_EQ(window.lblDrawnN.text(), shown);
+    table.fake.scheduler.advance(1ms);
+    EXPECT_EQ(window.lblDrawnN.text(), next);
+}
+
+TEST_P(GameCommands, PauseDuringAClaimNoticeLeavesTheMessageTimerAlone)
+{
+    table.clickNew();
+    table.waitCalls(1);
+    // As a failed claim leaves the window.
+    window.Timer1.setEnabled(false);
+    window.lblMessages.setText("No Bingo");
+    window.Timer2.setEnabled(true);
+
+    table.clickPauseResume();
+    EXPECT_EQ(window.cmdPauseResume.text(), "Resume");
+    EXPECT_FALSE(window.Timer1.enabled());
+    EXPECT_TRUE(window.Timer2.enabled());
+    EXPECT_EQ(window.lblMessages.text(), "No Bingo");
+
+    // The notice still ends on time and lets the calls go on; the button
+    // keeps its caption and answers by it.
+    table.fake.scheduler.advance(3000ms);
+    EXPECT_EQ(window.lblMessages.text(), "");
+    EXPECT_TRUE(window.Timer1.enabled());
+    table.clickPauseResume();
+    EXPECT_EQ(window.cmdPauseResume.text(), "Pause");
+    EXPECT_TRUE(window.Timer1.enabled());
+}
+
+TEST_P(GameCommands, PauseAfterAComputerWinOnlyRelabelsTheButton)
+{
+    winWithFourCorners();
+    EXPECT_EQ(window.cmdPauseResume.text(), "Pause");
+    const int queued = window.lstTemp.listCount();
+    const auto cards = everyCard();
+    const auto sounds = table.fake.sound.played;
+
+    table.clickPauseResume();
+    EXPECT_EQ(window.cmdPauseResume.text(), "Resume");
+    EXPECT_FALSE(window.Timer1.enabled());
+    table.fake.scheduler.advance(60000ms);
+    EXPECT_EQ(window.lstTemp.listCount(), queued);
+    EXPECT_EQ(window.lblMessages.text(), "Computer Wins!");
+    EXPECT_TRUE(window.mnuOptions.enabled());
+    EXPECT_TRUE(window.cmdBingo.enabled());
+    EXPECT_EQ(everyCard(), cards);
+    EXPECT_EQ(table.fake.sound.played, sounds);
+
+    table.clickPauseResume();
+    EXPECT_EQ(window.cmdPauseResume.text(), "Pause");
+    table.waitCalls(1);
+    EXPECT_EQ(window.lstTemp.listCount(), queued - 1);
+}
+
+TEST_P(GameCommands, NewIntervalAppliesFromTheMomentItIsChosen)
+{
+    table.clickNew();
+    table.fake.scheduler.advance(3000ms);
+    window.mnuSpeedItem[0].click();
+    EXPECT_TRUE(window.Timer1.enabled());
+    table.fake.scheduler.advance(9999ms);
+    EXPECT_EQ(window.lblDrawnN.text(), "");
+    table.fake.scheduler.advance(1ms);
+    EXPECT_EQ(window.lstTemp.listCount(), 74);
+
+    window.mnuSpeedItem[1].click();
+    table.fake.scheduler.advance(4999ms);
+    EXPECT_EQ(window.lstTemp.listCount(), 74);
+    table.fake.scheduler.advance(1ms);
+    EXPECT_EQ(window.lstTemp.listCount(), 73);
+}
+
+TEST_P(GameCommands, ExitAndTheCloseBoxEndTheProgramAtOnce)
+{
+    for (bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox ? "close box" : "Exit");
+        GameTable game(GetParam().layout());
+        game.clickNew();
+        game.waitCalls(1);
+        if (byCloseBox)
+            game.window.form.closeRequested();
+        else
+            game.window.mnuGameItem[2].click();
+        EXPECT_EQ(game.otherWindowsClosed, 1);
+        EXPECT_TRUE(game.window.form.isClosed());
+        EXPECT_EQ(game.fake.windows.closed, (std::vector<std::string>{GetParam().name}));
+        EXPECT_EQ(game.fake.windows.programEnds, 1);
+        EXPECT_FALSE(game.window.Timer1.enabled());
+        game.fake.scheduler.advance(60000ms);
+        EXPECT_EQ(game.window.lstTemp.listCount(), 74);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, GameCommands,
+                         ::testing::Values(largeWindow, compactWindow), windowName);
+
+// Clicks on Slower (0) and Faster (1), and what they leave.
+struct SpeedCase {
+    const char* name;
+    std::vector<int> clicks;
+    bool slowerChecked;
+    bool fasterChecked;
+    int intervalMs;
+};
+
+class SpeedMenu : public ::testing::TestWithParam<std::tuple<WindowKind, SpeedCase>> {};
+
+// Removing a mark never brings the starting interval back: the compact
+// window's 8000 ms is gone after the first click.
+TEST_P(SpeedMenu, ChecksAndIntervalFollowTheClicks)
+{
+    const auto& [kind, speed] = GetParam();
+    GameTable table(kind.layout());
+    for (int item : speed.clicks)
+        table.window.mnuSpeedItem[item].click();
+    EXPECT_EQ(table.window.mnuSpeedItem[0].checked(), speed.slowerChecked);
+    EXPECT_EQ(table.window.mnuSpeedItem[1].checked(), speed.fasterChecked);
+    EXPECT_EQ(table.window.Timer1.interval(), speed.intervalMs);
+    EXPECT_FALSE(table.window.Timer1.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWindows, SpeedMenu,
+    ::testing::Combine(
+        ::testing::Values(largeWindow, compactWindow),
+        ::testing::Values(SpeedCase{"Slower", {0}, true, false, 10000},
+                          SpeedCase{"Faster", {1}, false, true, 5000},
+                          SpeedCase{"SlowerTwice", {0, 0}, false, false, 10000},
+                          SpeedCase{"FasterTwice", {1, 1}, false, false, 5000},
+                          SpeedCase{"SlowerThenFaster", {0, 1}, false, true, 5000},
+                          SpeedCase{"FasterThenSlower", {1, 0}, true, false, 10000},
+                          SpeedCase{"SlowerFasterFaster", {0, 1, 1}, false, false, 5000})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+class CardsMenu : public ::testing::TestWithParam<int> {
+protected:
+    GameTable table{form1Layout()};
+    GameWindow& window = table.window;
+
+    std::vector<bool> framesShown()
+    {
+        std::vector<bool> shown;
+        for (auto* frame : window.cardFrames)
+            shown.push_back(frame->visible());
+        return shown;
+    }
+};
+
+TEST_P(CardsMenu, ShowsTheFirstCardsUpToTheItemChosenWithTheirNumbers)
+{
+    const int item = GetParam();
+    auto& cardsItems = window.mnuCards->items();
+    ASSERT_EQ(framesShown(), (std::vector<bool>{true, true, false, false}));
+    table.clickNew();
+    std::vector<std::vector<CellLook>> dealt;
+    for (auto* card : window.playerCards)
+        dealt.push_back(looksOf(*card));
+
+    std::vector<bool> expected(4, false);
+    for (int card = 0; card <= item; ++card)
+        expected[static_cast<std::size_t>(card)] = true;
+    // Whatever was shown before.
+    for (int before : {0, 3}) {
+        cardsItems[before].click();
+        cardsItems[item].click();
+        EXPECT_EQ(framesShown(), expected) << "after item " << before;
+    }
+
+    for (std::size_t card = 0; card < dealt.size(); ++card)
+        EXPECT_EQ(looksOf(*window.playerCards[card]), dealt[card]) << "card " << card + 1;
+    for (int other = 0; other < 4; ++other)
+        EXPECT_FALSE(cardsItems[other].checked());
+    EXPECT_TRUE(window.Timer1.enabled());
+    EXPECT_EQ(window.lstTemp.listCount(), 75);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, CardsMenu, ::testing::Values(0, 1, 2, 3),
+                         [](const auto& info) { return "Cards" + std::to_string(info.param + 1); });
+
+} // namespace

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "play/game_handlers.h"
+#include "play/game_window.h"
+#include "window/layout/form_layout.h"
+#include "window/testing/fake_platform.h"
+#include "window/toolkit/colour.h"
+#include "window/toolkit/random_source.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+// A game window as the launcher builds it, on a fake platform with virtual
+// time and a clock that stands still, and the helpers its tests share.
+namespace bingo {
+
+struct WindowKind {
+    const char* name;
+    const FormLayout& (*layout)();
+    int startIntervalMs;
+};
+
+inline const WindowKind largeWindow{"Form1", form1Layout, 5000};
+inline const WindowKind compactWindow{"frmBingo800", frmBingo800Layout, 8000};
+
+inline std::string windowName(const ::testing::TestParamInfo<WindowKind>& info)
+{
+    return info.param.name;
+}
+
+struct GameTable {
+    explicit GameTable(const FormLayout& layout) : GameTable(layout, nullptr) {}
+    GameTable(const FormLayout& layout, RandomSource& random) : GameTable(layout, &random) {}
+
+    FakePlatform fake;
+    ClockSeededRandom clockRandom{fake.clock};
+    GameWindow window;
+    int otherWindowsClosed = 0;
+
+    void clickNew() { window.mnuGameItem[0].click(); }
+    void clickPauseResume() { window.cmdPauseResume.click(); }
+    Milliseconds callInterval() const { return Milliseconds(window.Timer1.interval()); }
+    // Lets virtual time run on by whole call intervals.
+    void waitCalls(int calls)
+    {
+        for (int i = 0; i < calls; ++i)
+            fake.scheduler.advance(callInterval());
+    }
+    int soundsPlayed(const std::string& clip) const
+    {
+        return static_cast<int>(std::count(fake.sound.played.begin(), fake.sound.played.end(),
+                                           clip));
+    }
+
+private:
+    GameTable(const FormLayout& layout, RandomSource* random)
+        : window(layout, fake.platform, random != nullptr ? *random : clockRandom)
+    {
+        connectGameHandlers(window, [this] { ++otherWindowsClosed; });
+        window.form.show();
+    }
+};
+
+// A fresh window of each kind for every test.
+class EachWindow : public ::testing::TestWithParam<WindowKind> {
+protected:
+    GameTable table{GetParam().layout()};
+    GameWindow& window = table.window;
+};
+
+inline std::vector<std::string> queueItems(const HiddenList& queue)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < queue.listCount(); ++i)
+        items.push_back(queue.item(i));
+    return items;
+}
+
+// Moves the given numbers to the front of the draw queue in the order given;
+// the others keep their order behind them.
+inline void putFirst(HiddenList& queue, const std::vector<std::string>& first)
+{
+    std::vector<std::string> rest = queueItems(queue);
+    for (const auto& text : first)
+        rest.erase(std::remove(rest.begin(), rest.end(), text), rest.end());
+    queue.clear();
+    for (const auto& text : first)
+        queue.addItem(text);
+    for (const auto& text : rest)
+        queue.addItem(text);
+}
+
+inline void putLast(HiddenList& queue, const std::string& last)
+{
+    std::vector<std::string> items = queueItems(queue);
+    items.erase(std::remove(items.begin(), items.end(), last), items.end());
+    items.push_back(last);
+    queue.clear();
+    for (const auto& text : items)
+        queue.addItem(text);
+}
+
+inline int visibleLabels(const ControlArray<Label>& board)
+{
+    int visible = 0;
+    for (int k = 0; k < board.count(); ++k)
+        visible += board[k].visible() ? 1 : 0;
+    return visible;
+}
+
+// The captions of the given cells of a card, in that order.
+inline std::vector<std::string> numbersIn(const ControlArray<Label>& card,
+                                          const std::vector<int>& cells)
+{
+    std::vector<std::string> numbers;
+    for (int cell : cells)
+        numbers.push_back(card[cell].text());
+    return numbers;
+}
+
+inline std::vector<int> everyCellButTheCentre()
+{
+    std::vector<int> cells;
+    for (int cell = 0; cell < 25; ++cell)
+        if (cell != 12)
+            cells.push_back(cell);
+    return cells;
+}
+
+// Numbers from 1 to 75 that stand nowhere on the card.
+inline std::vector<std::string> numbersNotOn(const ControlArray<Label>& card)
+{
+    std::set<std::string> onCard;
+    for (int cell = 0; cell < card.count(); ++cell)
+        onCard.insert(card[cell].text());
+    std::vector<std::string> others;
+    for (int n = 1; n <= 75; ++n)
+        if (onCard.count(std::to_string(n)) == 0)
+            others.push_back(std::to_string(n));
+    return others;
+}
+
+// Leaves exactly the given pattern item checked.
+inline void choosePattern(GameWindow& window, int pattern)
+{
+    for (int item = 0; item < window.mnuOptionsItem.count(); ++item)
+        window.mnuOptionsItem[item].setChecked(item == pattern);
+}
+
+inline constexpr int coverAllPattern = 9;
+
+// With Cover All and one of the computer's numbers called last, a game runs
+// through all 75 calls.
+inline void startGameOfSeventyFiveCalls(GameTable& table)
+{
+    choosePattern(table.window, coverAllPattern);
+    table.clickNew();
+    putLast(table.window.lstTemp, table.window.lblComp[0].text());
+}
+
+// What a player sees of one cell.
+struct CellLook {
+    std::string text;
+    Colour back;
+    Colour fore;
+
+    friend bool operator==(const CellLook&, const CellLook&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const CellLook& look)
+    {
+        return out << '"' << look.text << '"' << (look.back == palette(9) ? " marked" : "")
+                   << (look.back == palette(15) ? " on white" : "")
+                   << (look.fore == palette(15) ? " white text" : "");
+    }
+};
+
+inline std::vector<CellLook> looksOf(const ControlArray<Label>& card)
+{
+    std::vector<CellLook> looks;
+    for (int cell = 0; cell < card.count(); ++cell)
+        looks.push_back({card[cell].text(), card[cell].backColour(), card[cell].foreColour()});
+    return looks;
+}
+
+} // namespace bingo

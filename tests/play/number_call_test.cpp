@@ -1,0 +1,162 @@
+#include "game_table.h"
+
+#include <gtest/gtest.h>
+
+using namespace bingo;
+using namespace std::chrono_literals;
+
+namespace {
+
+class NumberCall : public EachWindow {
+protected:
+    void expectNothingCalledYet()
+    {
+        EXPECT_EQ(window.lblDrawnN.text(), "");
+        EXPECT_EQ(window.Label3.text(), "");
+        EXPECT_EQ(window.lstTemp.listCount(), 75);
+        EXPECT_EQ(visibleLabels(window.lblDrawnNos), 0);
+    }
+};
+
+TEST_P(NumberCall, FirstNumberComesOneIntervalAfterNewAndNotBefore)
+{
+    const Milliseconds interval(GetParam().startIntervalMs);
+    table.clickNew();
+    const std::vector<std::string> queued = queueItems(window.lstTemp);
+
+    table.fake.scheduler.advance(interval - 1ms);
+    expectNothingCalledYet();
+    table.fake.scheduler.advance(1ms);
+    EXPECT_EQ(window.lblDrawnN.text(), queued[0]);
+    EXPECT_EQ(window.lstTemp.listCount(), 74);
+
+    table.fake.scheduler.advance(interval - 1ms);
+    EXPECT_EQ(window.lblDrawnN.text(), queued[0]);
+    table.fake.scheduler.advance(1ms);
+    EXPECT_EQ(window.lblDrawnN.text(), queued[1]);
+}
+
+TEST_P(NumberCall, LetterFollowsTheColumnOfTheNumber)
+{
+    const std::vector<std::pair<std::string, std::string>> calls{
+        {"1", "B"},  {"15", "B"}, {"16", "I"}, {"30", "I"}, {"31", "N"},
+        {"45", "N"}, {"46", "G"}, {"60", "G"}, {"61", "O"}, {"75", "O"},
+    };
+    choosePattern(window, coverAllPattern); // no win can stop these calls
+    table.clickNew();
+    std::vector<std::string> numbers;
+    for (const auto& call : calls)
+        numbers.push_back(call.first);
+    putFirst(window.lstTemp, numbers);
+
+    for (const auto& [number, letter] : calls) {
+        table.waitCalls(1);
+        EXPECT_EQ(window.lblDrawnN.text(), number);
+        EXPECT_EQ(window.Label3.text(), letter) << "for " << number;
+    }
+}
+
+TEST_P(NumberCall, BoardShowsExactlyTheNumbersCalledSoFar)
+{
+    startGameOfSeventyFiveCalls(table);
+    const std::vector<std::string> queued = queueItems(window.lstTemp);
+    for (int calls = 1; calls <= 75; ++calls) {
+        table.waitCalls(1);
+        ASSERT_EQ(visibleLabels(window.lblDrawnNos), calls);
+        // Label n - 1 stands for number n.
+        const int number = std::stoi(queued[static_cast<std::size_t>(calls - 1)]);
+        ASSERT_TRUE(window.lblDrawnNos[number - 1].visible()) << number;
+        ASSERT_EQ(window.lblDrawnNos[number - 1].text(), queued[static_cast<std::size_t>(calls - 1)]);
+    }
+}
+
+TEST_P(NumberCall, NumberOnTheComputersCardMarksExactlyItsCell)
+{
+    choosePattern(window, coverAllPattern);
+    table.clickNew();
+    const std::vector<int> cells = everyCellButTheCentre();
+    putFirst(window.lstTemp, numbersIn(window.lblComp, cells));
+
+    std::vector<CellLook> expected = looksOf(window.lblComp);
+    for (int cell : cells) {
+        table.waitCalls(1);
+        expected[static_cast<std::size_t>(cell)].back = palette(9);
+        expected[static_cast<std::size_t>(cell)].fore = palette(15);
+        ASSERT_EQ(looksOf(window.lblComp), expected) << "after calling cell " << cell;
+    }
+}
+
+TEST_P(NumberCall, NumberNotOnTheComputersCardChangesNoCellThere)
+{
+    choosePattern(window, coverAllPattern);
+    table.clickNew();
+    const std::vector<std::string> others = numbersNotOn(window.lblComp);
+    ASSERT_EQ(others.size(), 51u);
+    putFirst(window.lstTemp, others);
+
+    const std::vector<CellLook> before = looksOf(window.lblComp);
+    table.waitCalls(51);
+    EXPECT_EQ(window.lblDrawnN.text(), others.back());
+    EXPECT_EQ(looksOf(window.lblComp), before);
+}
+
+TEST_P(NumberCall, PlayerCardsNeverChange)
+{
+    startGameOfSeventyFiveCalls(table);
+    // A mark the player set stays as it is too.
+    (*window.playerCards[0])[3].setBackColour(palette(9));
+    std::vector<std::vector<CellLook>> before;
+    for (auto* card : window.playerCards)
+        before.push_back(looksOf(*card));
+
+    table.waitCalls(75);
+    ASSERT_EQ(window.lstTemp.listCount(), 0);
+    for (std::size_t card = 0; card < before.size(); ++card)
+        EXPECT_EQ(looksOf(*window.playerCards[card]), before[card]) << "card " << card + 1;
+}
+
+TEST_P(NumberCall, SeventyFifthCallEmptiesTheQueueStopsTheCallsAndStillTestsTheCard)
+{
+    startGameOfSeventyFiveCalls(table);
+    const std::string last = queueItems(window.lstTemp).back();
+    table.waitCalls(74);
+    ASSERT_EQ(window.lstTemp.listCount(), 1);
+    ASSERT_TRUE(window.Timer1.enabled());
+    ASSERT_EQ(window.lblMessages.text(), "");
+
+    table.waitCalls(1);
+    EXPECT_EQ(window.lblDrawnN.text(), last);
+    EXPECT_EQ(window.lstTemp.listCount(), 0);
+    EXPECT_FALSE(window.Timer1.enabled());
+    EXPECT_EQ(window.lblMessages.text(), "Computer Wins!");
+}
+
+TEST_P(NumberCall, TickWithAnEmptyQueueOnlyStopsTheTimer)
+{
+    startGameOfSeventyFiveCalls(table);
+    table.waitCalls(75);
+    ASSERT_EQ(window.lstTemp.listCount(), 0);
+    const std::vector<std::string> soundsBefore = table.fake.sound.played;
+    const std::vector<CellLook> cardBefore = looksOf(window.lblComp);
+    const std::string numberBefore = window.lblDrawnN.text();
+    const std::string letterBefore = window.Label3.text();
+
+    table.clickPauseResume();
+    table.clickPauseResume();
+    ASSERT_TRUE(window.Timer1.enabled());
+    table.waitCalls(1);
+
+    EXPECT_FALSE(window.Timer1.enabled());
+    EXPECT_EQ(window.lblDrawnN.text(), numberBefore);
+    EXPECT_EQ(window.Label3.text(), letterBefore);
+    EXPECT_EQ(window.lblMessages.text(), "Computer Wins!");
+    EXPECT_EQ(looksOf(window.lblComp), cardBefore);
+    EXPECT_EQ(visibleLabels(window.lblDrawnNos), 75);
+    // No win test ran, so the laugh was not heard again.
+    EXPECT_EQ(table.fake.sound.played, soundsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, NumberCall, ::testing::Values(largeWindow, compactWindow),
+                         windowName);
+
+} // namespace
