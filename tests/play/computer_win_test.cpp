@@ -16,6 +16,8 @@ struct WinningCells {
     std::vector<int> cells;
 };
 
+void PrintTo(const WinningCells& winning, std::ostream* out) { *out << winning.name; }
+
 const std::vector<WinningCells> winningCells{
     {"SingleBingoColumnB", 0, {0, 1, 2, 3, 4}},
     {"SingleBingoTopRow", 0, {0, 5, 10, 15, 20}},

@@ -211,6 +211,20 @@ TEST_P(GameCommands, NewIntervalAppliesFromTheMomentItIsChosen)
     EXPECT_EQ(window.lstTemp.listCount(), 73);
 }
 
+TEST_P(GameCommands, TakingASpeedMarkOffStillSetsItsInterval)
+{
+    table.clickNew();
+    window.mnuSpeedItem[0].click();
+    table.fake.scheduler.advance(4000ms);
+    // The mark goes, the 10000 ms interval is set again and counts from now.
+    window.mnuSpeedItem[0].click();
+    ASSERT_FALSE(window.mnuSpeedItem[0].checked());
+    table.fake.scheduler.advance(9999ms);
+    EXPECT_EQ(window.lstTemp.listCount(), 75);
+    table.fake.scheduler.advance(1ms);
+    EXPECT_EQ(window.lstTemp.listCount(), 74);
+}
+
 TEST_P(GameCommands, ExitAndTheCloseBoxEndTheProgramAtOnce)
 {
     for (bool byCloseBox : {false, true}) {
@@ -243,6 +257,8 @@ struct SpeedCase {
     bool fasterChecked;
     int intervalMs;
 };
+
+void PrintTo(const SpeedCase& speed, std::ostream* out) { *out << speed.name; }
 
 class SpeedMenu : public ::testing::TestWithParam<std::tuple<WindowKind, SpeedCase>> {};
 

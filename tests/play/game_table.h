@@ -28,6 +28,8 @@ struct WindowKind {
 inline const WindowKind largeWindow{"Form1", form1Layout, 5000};
 inline const WindowKind compactWindow{"frmBingo800", frmBingo800Layout, 8000};
 
+inline void PrintTo(const WindowKind& kind, std::ostream* out) { *out << kind.name; }
+
 inline std::string windowName(const ::testing::TestParamInfo<WindowKind>& info)
 {
     return info.param.name;

@@ -22,6 +22,8 @@ struct DrawCase {
     int firstQueued;
 };
 
+void PrintTo(const DrawCase& draw, std::ostream* out) { *out << draw.name; }
+
 class DrawRounding : public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(DrawRounding, GivesTheColumnHeadsAndTheFirstNumberQueued)
