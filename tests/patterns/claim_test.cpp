@@ -32,29 +32,16 @@ public:
 
     void choosePattern(int item) { window().mnuOptionsItem[item].click(); }
 
-    // What New leaves behind: fresh cards in the unmarked look, the board
-    // hidden, empty lines and calling under way.
+    // A new game (fresh cards in the unmarked look, the board hidden, empty
+    // lines, calling under way) with the player's cards swapped for known ones.
     void startGame()
     {
         GameWindow& w = window();
-        w.mnuOptions.setEnabled(false);
-        w.lblDrawnN.setText("");
-        w.Label3.setText("");
-        w.lblMessages.setText("");
-        w.cmdPauseResume.setEnabled(true);
-        w.cmdPauseResume.setText("Pause");
-        w.cmdBingo.setEnabled(true);
+        w.mnuGameItem[0].click();
         for (int card = 1; card <= static_cast<int>(w.playerCards.size()); ++card)
-            for (int cell = 0; cell < 25; ++cell) {
-                if (cell == freeCentre)
-                    continue;
-                Label& label = cellOf(card, cell);
-                label.setText(integerText(numberOn(card, cell)));
-                label.setBackColour(palette(15));
-                label.setForeColour(palette(0));
-            }
-        w.lblDrawnNos.forEach([](Label& label) { label.setVisible(false); });
-        w.Timer1.setEnabled(true);
+            for (int cell = 0; cell < 25; ++cell)
+                if (cell != freeCentre)
+                    cellOf(card, cell).setText(integerText(numberOn(card, cell)));
     }
 
     Label& cellOf(int card, int cell)

@@ -1,4 +1,4 @@
-#include "game_table.h"
+#include "tests/play/game_table.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ const std::vector<WinningCells> winningCells{
     {"CoverAll", 9, everyCellButTheCentre()},
 };
 
-class ComputerWin : public ::testing::TestWithParam<std::tuple<WindowKind, WinningCells>> {
+class ComputerWin : public ::testing::TestWithParam<std::tuple<WindowCase, WinningCells>> {
 protected:
     GameTable table{std::get<0>(GetParam()).layout()};
     GameWindow& window = table.window;
@@ -46,7 +46,7 @@ protected:
 
 TEST_P(ComputerWin, ComesWithTheCallThatCompletesThePatternAndNotBefore)
 {
-    choosePattern(window, winning.pattern);
+    table.clickPattern(winning.pattern);
     table.clickNew();
     putFirst(window.lstTemp, numbersIn(window.lblComp, winning.cells));
     const int needed = static_cast<int>(winning.cells.size());
@@ -71,7 +71,7 @@ TEST_P(ComputerWin, ComesWithTheCallThatCompletesThePatternAndNotBefore)
 
 TEST_P(ComputerWin, IsAnnouncedAgainWithItsLaughWhenCallsResume)
 {
-    choosePattern(window, winning.pattern);
+    table.clickPattern(winning.pattern);
     table.clickNew();
     putFirst(window.lstTemp, numbersIn(window.lblComp, winning.cells));
     table.waitCalls(static_cast<int>(winning.cells.size()));
@@ -103,7 +103,7 @@ TEST_P(LastCall, WinsWhenThePatternsLastNumberIsTheLastOneQueued)
     for (int pattern = 1; pattern <= 9; ++pattern) {
         SCOPED_TRACE("pattern " + std::to_string(pattern));
         GameTable game(GetParam().layout());
-        choosePattern(game.window, pattern);
+        game.clickPattern(pattern);
         game.clickNew();
         putLast(game.window.lstTemp, game.window.lblComp[0].text());
 
@@ -120,7 +120,7 @@ TEST_P(LastCall, EveryGameIsWonByTheComputerAtTheLatest)
 {
     for (int game = 0; game < 10; ++game)
         for (int pattern = 0; pattern <= 9; ++pattern) {
-            choosePattern(window, pattern);
+            table.clickPattern(pattern);
             table.clickNew();
             table.waitCalls(75);
             EXPECT_EQ(window.lblMessages.text(), "Computer Wins!") << "pattern " << pattern;

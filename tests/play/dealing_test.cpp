@@ -1,5 +1,5 @@
-#include "game_table.h"
-#include "scripted_random.h"
+#include "tests/play/game_table.h"
+#include "tests/play/scripted_random.h"
 
 #include "play/deal_card.h"
 #include "window/toolkit/conversions.h"
@@ -89,13 +89,14 @@ TEST_P(Dealing, EveryOtherCellComesOutUnmarkedWhateverItShowedBefore)
     // Before the first game the cells have their design colours, which are
     // no palette colours at all.
     ASSERT_EQ(window.lblComp[0].backColour(), windowBackground);
+    table.clickPattern(coverAllPattern);
     table.clickNew();
     for (auto* card : window.allCards())
         expectUnmarkedButTheCentre(*card);
 
     // A game played to its last call leaves the computer's card all marked,
     // and the player's marks stay on theirs.
-    startGameOfSeventyFiveCalls(table);
+    putLast(window.lstTemp, window.lblComp[0].text());
     table.waitCalls(75);
     ASSERT_EQ(window.lblComp[0].backColour(), palette(9));
     ASSERT_EQ(window.lblComp[24].foreColour(), palette(15));
@@ -236,7 +237,7 @@ TEST(DealCardSteps, NumberRepeatedInItsColumnIsDrawnAgainWithoutAReseed)
 
 TEST(DealCardSteps, NewReseedsTwentyFourTimesPerCardAndOnceForTheDrawOrder)
 {
-    for (const WindowKind& kind : {largeWindow, compactWindow}) {
+    for (const WindowCase& kind : {largeWindow, compactWindow}) {
         ScriptedRandom random;
         GameTable table(kind.layout(), random);
         table.clickNew();

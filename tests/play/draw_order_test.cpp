@@ -1,5 +1,5 @@
-#include "game_table.h"
-#include "scripted_random.h"
+#include "tests/play/game_table.h"
+#include "tests/play/scripted_random.h"
 
 #include "play/draw_order.h"
 #include "window/toolkit/conversions.h"

@@ -1,4 +1,4 @@
-#include "game_table.h"
+#include "tests/play/game_table.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr int fourCorners = 2;
 constexpr int letterX = 4;
 
 class GameCommands : public EachWindow {
 protected:
     void winWithFourCorners()
     {
-        choosePattern(window, 2);
+        table.clickPattern(fourCorners);
         table.clickNew();
         putFirst(window.lstTemp, numbersIn(window.lblComp, {0, 4, 20, 24}));
         table.waitCalls(4);
@@ -33,15 +34,23 @@ protected:
 
 TEST_P(GameCommands, NewDuringAGameStartsAFreshOneAndKeepsPatternAndSpeed)
 {
-    choosePattern(window, letterX);
+    table.clickPattern(letterX);
     window.mnuSpeedItem[0].click();
     table.clickNew();
     table.waitCalls(3);
     (*window.playerCards[1])[8].setBackColour(palette(9));
     const auto cardsBefore = everyCard();
 
+    const auto stateBefore = table.state();
     table.clickNew();
 
+    // Pattern, demo, speed, card frames, free centres and message timer
+    // are left alone.
+    for (const std::string& holder : changedHolders(stateBefore, table.state())) {
+        for (const char* untouched : {"lblDemo(", "mnuOptionsItem(", "mnuSpeed", "fra", "Timer2"})
+            EXPECT_FALSE(holder.starts_with(untouched)) << holder;
+        EXPECT_FALSE(holder.ends_with("(12)")) << holder;
+    }
     EXPECT_EQ(window.lblDrawnN.text(), "");
     EXPECT_EQ(window.Label3.text(), "");
     EXPECT_EQ(window.lblMessages.text(), "");
@@ -52,10 +61,8 @@ TEST_P(GameCommands, NewDuringAGameStartsAFreshOneAndKeepsPatternAndSpeed)
         EXPECT_NE(cardsAfter[card], cardsBefore[card]) << "card " << card;
         EXPECT_EQ(cardsAfter[card][8].back, palette(15)) << "card " << card;
     }
-    for (int item = 0; item < 10; ++item)
-        EXPECT_EQ(window.mnuOptionsItem[item].checked(), item == letterX) << "pattern " << item;
+    EXPECT_TRUE(window.mnuOptionsItem[letterX].checked());
     EXPECT_FALSE(window.mnuOptions.enabled());
-    EXPECT_TRUE(window.mnuSpeedItem[0].checked());
     EXPECT_EQ(window.Timer1.interval(), 10000);
     EXPECT_EQ(window.cmdPauseResume.text(), "Pause");
     EXPECT_TRUE(window.cmdPauseResume.enabled());
@@ -89,7 +96,7 @@ TEST_P(GameCommands, NewAfterAWinClearsTheMessageAndFixesThePatternAgain)
     EXPECT_EQ(window.lblMessages.text(), "");
     EXPECT_FALSE(window.mnuOptions.enabled());
     EXPECT_TRUE(window.Timer1.enabled());
-    EXPECT_TRUE(window.mnuOptionsItem[2].checked());
+    EXPECT_TRUE(window.mnuOptionsItem[fourCorners].checked());
 }
 
 TEST_P(GameCommands, NewWhilePausedShowsPauseAndCallsResume)
@@ -112,7 +119,7 @@ TEST_P(GameCommands, NewWhilePausedShowsPauseAndCallsResume)
 TEST_P(GameCommands, PauseResumeIsOutOfReachBeforeTheFirstGame)
 {
     // Only the compact window's button is captioned before the first New.
-    const std::string caption = GetParam().startIntervalMs == 5000 ? "" : "Pause";
+    const std::string caption = std::string(GetParam().name) == "Form1" ? "" : "Pause";
     EXPECT_FALSE(window.cmdPauseResume.enabled());
     EXPECT_EQ(window.cmdPauseResume.text(), caption);
     table.clickPauseResume();
@@ -127,12 +134,13 @@ TEST_P(GameCommands, PauseHoldsTheCallsAndResumeGoesOnWhereTheyStopped)
     const std::string shown = window.lblDrawnN.text();
     const std::string next = window.lstTemp.item(0);
 
+    const auto before = table.state();
     table.clickPauseResume();
     EXPECT_EQ(window.cmdPauseResume.text(), "Resume");
     EXPECT_FALSE(window.Timer1.enabled());
     table.fake.scheduler.advance(60000ms);
-    EXPECT_EQ(window.lblDrawnN.text(), shown);
-    EXPECT_EQ(window.lstTemp.listCount(), 73);
+    EXPECT_EQ(changedHolders(before, table.state()),
+              (std::vector<std::string>{"Timer1", "cmdPauseResume"}));
 
     table.clickPauseResume();
     EXPECT_EQ(window.cmdPauseResume.text(), "Pause");
@@ -147,16 +155,16 @@ TEST_P(GameCommands, PauseDuringAClaimNoticeLeavesTheMessageTimerAlone)
 {
     table.clickNew();
     table.waitCalls(1);
-    // As a failed claim leaves the window.
-    window.Timer1.setEnabled(false);
-    window.lblMessages.setText("No Bingo");
-    window.Timer2.setEnabled(true);
+    // A claim with nothing marked fails.
+    window.cmdBingo.click();
+    ASSERT_EQ(window.lblMessages.text(), "No bingo");
+    ASSERT_TRUE(window.Timer2.enabled());
 
+    const auto before = table.state();
     table.clickPauseResume();
     EXPECT_EQ(window.cmdPauseResume.text(), "Resume");
-    EXPECT_FALSE(window.Timer1.enabled());
-    EXPECT_TRUE(window.Timer2.enabled());
-    EXPECT_EQ(window.lblMessages.text(), "No Bingo");
+    EXPECT_EQ(changedHolders(before, table.state()),
+              std::vector<std::string>{"cmdPauseResume"});
 
     // The notice still ends on time and lets the calls go on; the button
     // keeps its caption and answers by it.
@@ -173,19 +181,13 @@ TEST_P(GameCommands, PauseAfterAComputerWinOnlyRelabelsTheButton)
     winWithFourCorners();
     EXPECT_EQ(window.cmdPauseResume.text(), "Pause");
     const int queued = window.lstTemp.listCount();
-    const auto cards = everyCard();
-    const auto sounds = table.fake.sound.played;
+    const auto before = table.state();
 
     table.clickPauseResume();
     EXPECT_EQ(window.cmdPauseResume.text(), "Resume");
-    EXPECT_FALSE(window.Timer1.enabled());
     table.fake.scheduler.advance(60000ms);
-    EXPECT_EQ(window.lstTemp.listCount(), queued);
-    EXPECT_EQ(window.lblMessages.text(), "Computer Wins!");
-    EXPECT_TRUE(window.mnuOptions.enabled());
-    EXPECT_TRUE(window.cmdBingo.enabled());
-    EXPECT_EQ(everyCard(), cards);
-    EXPECT_EQ(table.fake.sound.played, sounds);
+    EXPECT_EQ(changedHolders(before, table.state()),
+              std::vector<std::string>{"cmdPauseResume"});
 
     table.clickPauseResume();
     EXPECT_EQ(window.cmdPauseResume.text(), "Pause");
@@ -260,7 +262,7 @@ struct SpeedCase {
 
 void PrintTo(const SpeedCase& speed, std::ostream* out) { *out << speed.name; }
 
-class SpeedMenu : public ::testing::TestWithParam<std::tuple<WindowKind, SpeedCase>> {};
+class SpeedMenu : public ::testing::TestWithParam<std::tuple<WindowCase, SpeedCase>> {};
 
 // Removing a mark never brings the starting interval back: the compact
 // window's 8000 ms is gone after the first click.
@@ -268,8 +270,11 @@ TEST_P(SpeedMenu, ChecksAndIntervalFollowTheClicks)
 {
     const auto& [kind, speed] = GetParam();
     GameTable table(kind.layout());
+    const auto before = table.state();
     for (int item : speed.clicks)
         table.window.mnuSpeedItem[item].click();
+    for (const std::string& holder : changedHolders(before, table.state()))
+        EXPECT_TRUE(holder.starts_with("mnuSpeed") || holder == "Timer1") << holder;
     EXPECT_EQ(table.window.mnuSpeedItem[0].checked(), speed.slowerChecked);
     EXPECT_EQ(table.window.mnuSpeedItem[1].checked(), speed.fasterChecked);
     EXPECT_EQ(table.window.Timer1.interval(), speed.intervalMs);
@@ -311,26 +316,29 @@ TEST_P(CardsMenu, ShowsTheFirstCardsUpToTheItemChosenWithTheirNumbers)
     auto& cardsItems = window.mnuCards->items();
     ASSERT_EQ(framesShown(), (std::vector<bool>{true, true, false, false}));
     table.clickNew();
-    std::vector<std::vector<CellLook>> dealt;
-    for (auto* card : window.playerCards)
-        dealt.push_back(looksOf(*card));
+    // Cards 3 and 4 were dealt too, hidden as they are.
+    EXPECT_NE(numbersIn(*window.playerCards[3], {0, 24}), (std::vector<std::string>{"", ""}));
+    const auto dealt = table.state();
 
     std::vector<bool> expected(4, false);
-    for (int card = 0; card <= item; ++card)
-        expected[static_cast<std::size_t>(card)] = true;
+    std::vector<std::string> framesChanged;
+    for (int card = 0; card < 4; ++card) {
+        expected[static_cast<std::size_t>(card)] = card <= item;
+        if (expected[static_cast<std::size_t>(card)] != (card < 2))
+            framesChanged.push_back("fraCard" + std::to_string(card + 1));
+    }
+    // Only the frames change: the cards keep their numbers, and no item
+    // gets a check mark.
+    cardsItems[item].click();
+    EXPECT_EQ(framesShown(), expected);
+    EXPECT_EQ(changedHolders(dealt, table.state()), framesChanged);
+
     // Whatever was shown before.
     for (int before : {0, 3}) {
         cardsItems[before].click();
         cardsItems[item].click();
         EXPECT_EQ(framesShown(), expected) << "after item " << before;
     }
-
-    for (std::size_t card = 0; card < dealt.size(); ++card)
-        EXPECT_EQ(looksOf(*window.playerCards[card]), dealt[card]) << "card " << card + 1;
-    for (int other = 0; other < 4; ++other)
-        EXPECT_FALSE(cardsItems[other].checked());
-    EXPECT_TRUE(window.Timer1.enabled());
-    EXPECT_EQ(window.lstTemp.listCount(), 75);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, CardsMenu, ::testing::Values(0, 1, 2, 3),

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "play/game_handlers.h"
-#include "play/game_window.h"
-#include "window/layout/form_layout.h"
-#include "window/testing/fake_platform.h"
+#include "tests/play/opened_game_window.h"
+#include "tests/play/window_state.h"
 #include "window/toolkit/colour.h"
-#include "window/toolkit/random_source.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -19,33 +17,34 @@
 // time and a clock that stands still, and the helpers its tests share.
 namespace bingo {
 
-struct WindowKind {
+struct WindowCase {
     const char* name;
     const FormLayout& (*layout)();
     int startIntervalMs;
 };
 
-inline const WindowKind largeWindow{"Form1", form1Layout, 5000};
-inline const WindowKind compactWindow{"frmBingo800", frmBingo800Layout, 8000};
+inline const WindowCase largeWindow{"Form1", form1Layout, 5000};
+inline const WindowCase compactWindow{"frmBingo800", frmBingo800Layout, 8000};
 
-inline void PrintTo(const WindowKind& kind, std::ostream* out) { *out << kind.name; }
+inline void PrintTo(const WindowCase& kind, std::ostream* out) { *out << kind.name; }
 
-inline std::string windowName(const ::testing::TestParamInfo<WindowKind>& info)
+inline std::string windowName(const ::testing::TestParamInfo<WindowCase>& info)
 {
     return info.param.name;
 }
 
-struct GameTable {
-    explicit GameTable(const FormLayout& layout) : GameTable(layout, nullptr) {}
-    GameTable(const FormLayout& layout, RandomSource& random) : GameTable(layout, &random) {}
-
-    FakePlatform fake;
-    ClockSeededRandom clockRandom{fake.clock};
-    GameWindow window;
-    int otherWindowsClosed = 0;
+// A window on the table, with the moves its tests make over and over.
+struct GameTable : OpenedGameWindow {
+    using OpenedGameWindow::OpenedGameWindow;
 
     void clickNew() { window.mnuGameItem[0].click(); }
     void clickPauseResume() { window.cmdPauseResume.click(); }
+    // The pattern menu is open before the first game and after a win.
+    void clickPattern(int pattern)
+    {
+        window.mnuOptionsItem[pattern].click();
+        EXPECT_TRUE(window.mnuOptionsItem[pattern].checked()) << "pattern menu closed";
+    }
     Milliseconds callInterval() const { return Milliseconds(window.Timer1.interval()); }
     // Lets virtual time run on by whole call intervals.
     void waitCalls(int calls)
@@ -58,18 +57,11 @@ struct GameTable {
         return static_cast<int>(std::count(fake.sound.played.begin(), fake.sound.played.end(),
                                            clip));
     }
-
-private:
-    GameTable(const FormLayout& layout, RandomSource* random)
-        : window(layout, fake.platform, random != nullptr ? *random : clockRandom)
-    {
-        connectGameHandlers(window, [this] { ++otherWindowsClosed; });
-        window.form.show();
-    }
+    std::map<std::string, std::string> state() { return windowState(window, fake); }
 };
 
 // A fresh window of each kind for every test.
-class EachWindow : public ::testing::TestWithParam<WindowKind> {
+class EachWindow : public ::testing::TestWithParam<WindowCase> {
 protected:
     GameTable table{GetParam().layout()};
     GameWindow& window = table.window;
@@ -147,22 +139,26 @@ inline std::vector<std::string> numbersNotOn(const ControlArray<Label>& card)
     return others;
 }
 
-// Leaves exactly the given pattern item checked.
-inline void choosePattern(GameWindow& window, int pattern)
-{
-    for (int item = 0; item < window.mnuOptionsItem.count(); ++item)
-        window.mnuOptionsItem[item].setChecked(item == pattern);
-}
-
 inline constexpr int coverAllPattern = 9;
 
 // With Cover All and one of the computer's numbers called last, a game runs
 // through all 75 calls.
 inline void startGameOfSeventyFiveCalls(GameTable& table)
 {
-    choosePattern(table.window, coverAllPattern);
+    table.clickPattern(coverAllPattern);
     table.clickNew();
     putLast(table.window.lstTemp, table.window.lblComp[0].text());
+}
+
+// The holders whose state differs between two readings of windowState.
+inline std::vector<std::string> changedHolders(const std::map<std::string, std::string>& before,
+                                               const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> changed;
+    for (const auto& [holder, value] : after)
+        if (before.at(holder) != value)
+            changed.push_back(holder);
+    return changed;
 }
 
 // What a player sees of one cell.

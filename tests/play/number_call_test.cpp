@@ -1,4 +1,4 @@
-#include "game_table.h"
+#include "tests/play/game_table.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,7 @@ TEST_P(NumberCall, LetterFollowsTheColumnOfTheNumber)
         {"1", "B"},  {"15", "B"}, {"16", "I"}, {"30", "I"}, {"31", "N"},
         {"45", "N"}, {"46", "G"}, {"60", "G"}, {"61", "O"}, {"75", "O"},
     };
-    choosePattern(window, coverAllPattern); // no win can stop these calls
+    table.clickPattern(coverAllPattern); // no win can stop these calls
     table.clickNew();
     std::vector<std::string> numbers;
     for (const auto& call : calls)
@@ -72,7 +72,7 @@ TEST_P(NumberCall, BoardShowsExactlyTheNumbersCalledSoFar)
 
 TEST_P(NumberCall, NumberOnTheComputersCardMarksExactlyItsCell)
 {
-    choosePattern(window, coverAllPattern);
+    table.clickPattern(coverAllPattern);
     table.clickNew();
     const std::vector<int> cells = everyCellButTheCentre();
     putFirst(window.lstTemp, numbersIn(window.lblComp, cells));
@@ -88,7 +88,7 @@ TEST_P(NumberCall, NumberOnTheComputersCardMarksExactlyItsCell)
 
 TEST_P(NumberCall, NumberNotOnTheComputersCardChangesNoCellThere)
 {
-    choosePattern(window, coverAllPattern);
+    table.clickPattern(coverAllPattern);
     table.clickNew();
     const std::vector<std::string> others = numbersNotOn(window.lblComp);
     ASSERT_EQ(others.size(), 51u);
@@ -136,24 +136,15 @@ TEST_P(NumberCall, TickWithAnEmptyQueueOnlyStopsTheTimer)
     startGameOfSeventyFiveCalls(table);
     table.waitCalls(75);
     ASSERT_EQ(window.lstTemp.listCount(), 0);
-    const std::vector<std::string> soundsBefore = table.fake.sound.played;
-    const std::vector<CellLook> cardBefore = looksOf(window.lblComp);
-    const std::string numberBefore = window.lblDrawnN.text();
-    const std::string letterBefore = window.Label3.text();
-
     table.clickPauseResume();
     table.clickPauseResume();
     ASSERT_TRUE(window.Timer1.enabled());
-    table.waitCalls(1);
+    const auto before = table.state();
 
+    table.waitCalls(1);
     EXPECT_FALSE(window.Timer1.enabled());
-    EXPECT_EQ(window.lblDrawnN.text(), numberBefore);
-    EXPECT_EQ(window.Label3.text(), letterBefore);
-    EXPECT_EQ(window.lblMessages.text(), "Computer Wins!");
-    EXPECT_EQ(looksOf(window.lblComp), cardBefore);
-    EXPECT_EQ(visibleLabels(window.lblDrawnNos), 75);
-    // No win test ran, so the laugh was not heard again.
-    EXPECT_EQ(table.fake.sound.played, soundsBefore);
+    // No number, no mark, and no win test: the laugh is not heard again.
+    EXPECT_EQ(changedHolders(before, table.state()), std::vector<std::string>{"Timer1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, NumberCall, ::testing::Values(largeWindow, compactWindow),

@@ -10,15 +10,26 @@
 namespace bingo {
 
 struct OpenedGameWindow {
-    explicit OpenedGameWindow(const FormLayout& layout) : window(layout, fake.platform, random)
+    explicit OpenedGameWindow(const FormLayout& layout) : OpenedGameWindow(layout, nullptr) {}
+    // Every draw comes from `draws` instead of the clock-seeded generator.
+    OpenedGameWindow(const FormLayout& layout, RandomSource& draws)
+        : OpenedGameWindow(layout, &draws)
     {
-        connectGameHandlers(window, [] {});
-        window.form.show();
     }
 
     FakePlatform fake;
     ClockSeededRandom random{fake.clock};
     GameWindow window;
+    // How often Exit or the close box asked for the other windows to close.
+    int otherWindowsClosed = 0;
+
+private:
+    OpenedGameWindow(const FormLayout& layout, RandomSource* draws)
+        : window(layout, fake.platform, draws != nullptr ? *draws : random)
+    {
+        connectGameHandlers(window, [this] { ++otherWindowsClosed; });
+        window.form.show();
+    }
 };
 
 } // namespace bingo
