@@ -1,1 +1,25 @@
-int main() { return 0; }
+#include "startup/launcher.h"
+#include "window/qt/qt_platform.h"
+#include "window/sound/sound_player.h"
+
+#include <QApplication>
+
+int main(int, char** argv)
+{
+    // The game takes no command line: Qt sees the program's name alone.
+    int qtArgc = 1;
+    char programName[] = "bingo";
+    char* qtArgv[] = {argv[0] != nullptr ? argv[0] : programName, nullptr};
+    QApplication app(qtArgc, qtArgv);
+    // The game ends the program itself when its last window goes.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // Destroyed in reverse: the windows and their forms first, then the
+    // platform under them, the sound player last before Qt itself.
+    const auto sound = bingo::makeSoundPlayer(bingo::programDataFolder());
+    bingo::QtPlatform platform(*sound);
+    bingo::ClockSeededRandom random(platform.platform().clock);
+    bingo::Launcher launcher(platform.platform(), random);
+    launcher.start();
+    return QApplication::exec();
+}

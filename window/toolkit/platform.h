@@ -62,6 +62,8 @@ struct FrameExtents {
     double top = 0; // title bar and menu bar included
     double right = 0;
     double bottom = 0;
+
+    friend bool operator==(const FrameExtents&, const FrameExtents&) = default;
 };
 
 class WindowSystem {

@@ -1,0 +1,291 @@
+// Spot checks of the drawn windows against the design tables, in pixels
+// (15 twips to a pixel). The expected values are worked out by hand from
+// the tables, not read from the layout data.
+#include "tests/window/qt_fixture.h"
+
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <string>
+
+using namespace bingo;
+
+namespace {
+
+using LayoutOf = const FormLayout& (*)();
+
+const Shade windowColour = theme(QPalette::Window);
+const Shade windowTextColour = theme(QPalette::WindowText);
+const Shade darkRed = rgb(192, 0, 0);
+const Shade green = rgb(0, 128, 0);
+const Shade blue = rgb(0, 0, 255);
+const Shade darkBlue = rgb(0, 0, 192);
+const Shade white = rgb(255, 255, 255);
+const Shade lightGrey = rgb(192, 192, 192);
+
+struct LabelCase {
+    LayoutOf layout;
+    const char* name;
+    const char* parent; // "client" or a frame
+    QRect rect;
+    const char* text;
+    Shade fore;
+    Shade back;
+    int pixelSize;
+    bool bold;
+    bool italic;
+    bool centred;
+    bool hidden;
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.layout().name << "." << c.name; }
+
+struct LabelLayout : QtFixture, ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(LabelLayout, StandsAtItsPlaceWithItsTextColoursAndFont)
+{
+    const LabelCase& c = GetParam();
+    FormWindow& window = open(c.layout());
+    auto& label = widget<QLabel>(window, c.name);
+    EXPECT_EQ(label.parentWidget()->objectName().toStdString(), c.parent);
+    EXPECT_EQ(label.geometry(), c.rect);
+    EXPECT_EQ(label.text().toStdString(), c.text);
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), c.fore.resolved());
+    EXPECT_EQ(label.palette().color(QPalette::Window), c.back.resolved());
+    EXPECT_TRUE(label.autoFillBackground());
+    EXPECT_EQ(label.frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(label.font().pixelSize(), c.pixelSize);
+    EXPECT_EQ(label.font().bold(), c.bold);
+    EXPECT_EQ(label.font().italic(), c.italic);
+    EXPECT_EQ(label.alignment() & Qt::AlignHorizontal_Mask,
+              c.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    EXPECT_EQ(label.isHidden(), c.hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheFourWindows, LabelLayout,
+    ::testing::Values(
+        // Form1
+        LabelCase{form1Layout, "lblMessages", "client", {40, 8, 289, 41}, "", darkRed, windowColour, 18, true, true, true, false},
+        LabelCase{form1Layout, "Label3", "client", {376, 16, 33, 33}, "", green, windowColour, 24, true, false, false, false},
+        LabelCase{form1Layout, "lblDrawnN", "client", {416, 16, 49, 33}, "", green, windowColour, 24, true, false, true, false},
+        LabelCase{form1Layout, "Label1", "client", {472, 8, 89, 41}, "Current Number", blue, windowColour, 16, true, false, true, false},
+        LabelCase{form1Layout, "lblComp(6)", "fraComp", {56, 88, 25, 25}, "", windowTextColour, windowColour, 16, true, false, true, false},
+        LabelCase{form1Layout, "lblCard4(12)", "fraCard4", {96, 120, 25, 25}, "", windowTextColour, white, 16, true, false, true, false},
+        LabelCase{form1Layout, "Label2(7)", "fraCard1", {96, 24, 25, 17}, "N", windowTextColour, windowColour, 13, true, false, true, false},
+        LabelCase{form1Layout, "Label2(29)", "fraDrawn", {136, 24, 25, 17}, "O", windowTextColour, windowColour, 13, true, false, true, false},
+        LabelCase{form1Layout, "lblDrawnNos(16)", "fraDrawn", {40, 80, 25, 25}, "17", darkRed, windowColour, 16, true, false, true, true},
+        LabelCase{form1Layout, "lblDrawnNos(74)", "fraDrawn", {136, 496, 25, 25}, "75", darkRed, windowColour, 16, true, false, true, true},
+        LabelCase{form1Layout, "lblDemo(7)", "Frame1", {32, 64, 17, 17}, "", windowTextColour, windowColour, 11, false, false, false, false},
+        // frmBingo800
+        LabelCase{frmBingo800Layout, "lblMessages", "client", {8, 8, 289, 33}, "", darkRed, windowColour, 18, true, true, true, false},
+        LabelCase{frmBingo800Layout, "Label1", "client", {424, 0, 89, 41}, "Current Number", blue, windowColour, 16, true, false, true, false},
+        LabelCase{frmBingo800Layout, "lblCard2(24)", "fraCard2", {168, 184, 25, 25}, "", windowTextColour, windowColour, 16, true, false, true, false},
+        LabelCase{frmBingo800Layout, "lblDrawnNos(16)", "fraDrawn", {56, 48, 17, 17}, "17", rgb(255, 0, 0), windowColour, 13, true, false, true, true},
+        LabelCase{frmBingo800Layout, "lblDrawnNos(74)", "fraDrawn", {368, 120, 17, 17}, "75", rgb(255, 0, 0), windowColour, 13, true, false, true, true},
+        LabelCase{frmBingo800Layout, "Label4(3)", "fraDrawn", {8, 96, 17, 17}, "G", windowTextColour, windowColour, 13, true, false, true, false},
+        // frmLogo
+        LabelCase{frmLogoLayout, "Label1", "client", {192, 40, 153, 49}, "Tarnwick", blue, lightGrey, 32, true, true, false, false},
+        LabelCase{frmLogoLayout, "Label2", "client", {248, 96, 113, 41}, "Presents", blue, lightGrey, 18, true, false, false, false},
+        LabelCase{frmLogoLayout, "Label3", "client", {280, 168, 113, 57}, "Bingo", blue, lightGrey, 32, true, false, false, false}));
+
+struct FrameCase {
+    LayoutOf layout;
+    const char* name;
+    QRect rect;
+    const char* caption;
+    Shade captionColour;
+    bool hidden;
+};
+
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.layout().name << "." << c.name; }
+
+struct FrameLayout : QtFixture, ::testing::WithParamInterface<FrameCase> {};
+
+TEST_P(FrameLayout, StandsAtItsPlaceWithItsCaption)
+{
+    const FrameCase& c = GetParam();
+    FormWindow& window = open(c.layout());
+    auto& frame = widget<QGroupBox>(window, c.name);
+    EXPECT_EQ(frame.parentWidget(), &window.clientArea());
+    EXPECT_EQ(frame.geometry(), c.rect);
+    EXPECT_EQ(frame.title().toStdString(), c.caption);
+    EXPECT_EQ(frame.palette().color(QPalette::WindowText), c.captionColour.resolved());
+    EXPECT_EQ(frame.font().pixelSize(), 11);
+    EXPECT_EQ(frame.isHidden(), c.hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothGameWindows, FrameLayout,
+    ::testing::Values(
+        FrameCase{form1Layout, "fraComp", {16, 64, 217, 217}, "Computer", windowTextColour, false},
+        FrameCase{form1Layout, "fraCard2", {464, 64, 217, 217}, "Card 2", windowTextColour, false},
+        FrameCase{form1Layout, "fraCard3", {240, 304, 217, 217}, "Card 3", windowTextColour, true},
+        FrameCase{form1Layout, "Frame1", {56, 416, 129, 137}, "Current Game", blue, false},
+        FrameCase{form1Layout, "fraDrawn", {688, 16, 169, 529}, "Drawn Numbers", darkBlue, false},
+        FrameCase{frmBingo800Layout, "fraComp", {8, 48, 201, 217}, "Computer", windowTextColour, false},
+        FrameCase{frmBingo800Layout, "Frame1", {0, 280, 129, 137}, "Current Game", blue, false},
+        FrameCase{frmBingo800Layout, "fraDrawn", {224, 272, 401, 145}, "Drawn Numbers", windowTextColour, false}));
+
+struct ButtonCase {
+    LayoutOf layout;
+    const char* name;
+    QRect rect;
+    const char* text;
+    int pixelSize;
+};
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.layout().name << "." << c.name; }
+
+struct ButtonLayout : QtFixture, ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonLayout, StandsAtItsPlaceDisabled)
+{
+    const ButtonCase& c = GetParam();
+    FormWindow& window = open(c.layout());
+    auto& button = widget<QPushButton>(window, c.name);
+    EXPECT_EQ(button.geometry(), c.rect);
+    EXPECT_EQ(button.text().toStdString(), c.text);
+    EXPECT_EQ(button.font().pixelSize(), c.pixelSize);
+    EXPECT_TRUE(button.font().bold());
+    EXPECT_FALSE(button.isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothGameWindows, ButtonLayout,
+    ::testing::Values(ButtonCase{form1Layout, "cmdPauseResume", {80, 312, 81, 33}, "", 16},
+                      ButtonCase{form1Layout, "cmdBingo", {80, 368, 81, 33}, "Bingo", 16},
+                      ButtonCase{frmBingo800Layout, "cmdPauseResume", {136, 296, 81, 33}, "Pause", 13},
+                      ButtonCase{frmBingo800Layout, "cmdBingo", {136, 360, 81, 33}, "Bingo", 13}));
+
+// One line per menu and item: "&Game", "  &New [Ctrl+N]", "  -", "  *Single Bingo".
+std::vector<std::string> menuLines(QMainWindow& window)
+{
+    std::vector<std::string> lines;
+    auto* bar = qobject_cast<QMenuBar*>(window.menuWidget());
+    if (bar == nullptr)
+        return lines;
+    for (QAction* title : bar->actions()) {
+        lines.push_back(title->text().toStdString());
+        for (QAction* item : title->menu()->actions()) {
+            std::string line = "  ";
+            if (item->isSeparator()) {
+                lines.push_back(line + "-");
+                continue;
+            }
+            if (item->isChecked())
+                line += "*";
+            line += item->text().toStdString();
+            if (!item->shortcut().isEmpty())
+                line += " [" + item->shortcut().toString(QKeySequence::PortableText).toStdString() + "]";
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+struct WindowLayout : QtFixture {};
+
+TEST_F(WindowLayout, LargeWindowHasItsFourMenusWithNewOnCtrlN)
+{
+    EXPECT_EQ(menuLines(open(form1Layout())),
+              (Lines{"&Game",          "  &New [Ctrl+N]",  "  -",          "  E&xit",
+                     "O&ptions",       "  *Single Bingo",  "  Letter T",   "  4 Corners",
+                     "  Letter H",     "  Letter X",       "  Picture Frame", "  Number 7",
+                     "  Letter Z",     "  Letter N",       "  Cover All",  "&Cards",
+                     "  1",            "  2",              "  3",          "  4",
+                     "S&peed",         "  Slower",         "  Faster"}));
+}
+
+TEST_F(WindowLayout, CompactWindowHasThreeMenusAndNoShortcut)
+{
+    EXPECT_EQ(menuLines(open(frmBingo800Layout())),
+              (Lines{"&Game",      "  &New",          "  -",          "  E&xit",
+                     "O&ptions",   "  *Single Bingo", "  Letter T",   "  4  Corners",
+                     "  Letter H", "  Letter X",      "  Picture Frame", "  Number 7",
+                     "  Letter Z", "  Letter N",      "  Cover All",  "Speed",
+                     "  Slower",   "  Faster"}));
+}
+
+TEST_F(WindowLayout, SplashHasNoMenuBar) { EXPECT_TRUE(menuLines(open(frmLogoLayout())).empty()); }
+
+struct WindowCase {
+    LayoutOf layout;
+    QSize client;
+    const char* title;
+    bool resizable;
+    bool minimizeBox;
+    bool inTaskbar;
+    bool hasIcon;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.layout().name; }
+
+struct WindowKind : QtFixture, ::testing::WithParamInterface<WindowCase> {};
+
+TEST_P(WindowKind, HasItsClientSizeTitleBorderAndIcon)
+{
+    const WindowCase& c = GetParam();
+    FormWindow& window = open(c.layout());
+    EXPECT_EQ(window.clientArea().size(), c.client);
+    EXPECT_EQ(window.windowTitle().trimmed().toStdString(), c.title);
+    EXPECT_EQ(window.minimumSize() != window.maximumSize(), c.resizable);
+    EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowMinimizeButtonHint), c.minimizeBox);
+    EXPECT_FALSE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(window.windowType() == Qt::Window, c.inTaskbar);
+    EXPECT_EQ(window.windowIcon().availableSizes().contains(QSize(32, 32)), c.hasIcon);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheShownWindows, WindowKind,
+    ::testing::Values(WindowCase{form1Layout, {861, 564}, "Tarnwick Bingo", true, true, true, true},
+                      WindowCase{frmBingo800Layout, {633, 427}, "Tarnwick Bingo", false, false, true, true},
+                      WindowCase{frmLogoLayout, {446, 273}, "", false, false, false, false}));
+
+TEST_F(WindowLayout, SplashShowsItsPictureUnscaledAtTheTopLeftOnLightGrey)
+{
+    FormWindow& window = open(frmLogoLayout());
+    auto& picture = widget<QLabel>(window, "picture");
+    EXPECT_EQ(picture.geometry(), QRect(0, 0, 165, 278));
+    EXPECT_EQ(picture.pixmap().size(), QSize(165, 278));
+    EXPECT_EQ(window.clientArea().palette().color(QPalette::Window), QColor(192, 192, 192));
+    // The picture's last rows lie below the 273-pixel client area.
+    EXPECT_GT(picture.geometry().bottom(), window.clientArea().height() - 1);
+}
+
+TEST_F(WindowLayout, ResizingTheLargeWindowMovesNothing)
+{
+    FormWindow& window = open(form1Layout());
+    auto& board = widget<QGroupBox>(window, "fraDrawn");
+    window.resize(500, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(board.geometry(), QRect(688, 16, 169, 529));
+    window.resize(1000, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(board.geometry(), QRect(688, 16, 169, 529));
+    EXPECT_EQ(window.clientArea().width(), 1000);
+}
+
+TEST_F(WindowLayout, CurrentNumberWrapsOntoTwoLinesInsideItsBox)
+{
+    auto& label = widget<QLabel>(open(form1Layout()), "Label1");
+    EXPECT_TRUE(label.wordWrap());
+    const int lines = label.heightForWidth(label.width()) / label.fontMetrics().lineSpacing();
+    EXPECT_EQ(lines, 2);
+    EXPECT_LE(label.heightForWidth(label.width()), label.height());
+}
+
+TEST_F(WindowLayout, DesignFaceIsDrawnWithLiberationSans)
+{
+    FormWindow& window = open(form1Layout());
+    EXPECT_EQ(QFontInfo(widget<QLabel>(window, "Label1").font()).family().toStdString(),
+              "Liberation Sans");
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "window/qt/control_widgets.h"
+
+#include "window/qt/qt_look.h"
+
+#include <QMouseEvent>
+
+namespace bingo {
+
+namespace {
+
+QString widgetName(const std::string& name, int index)
+{
+    return QString::fromStdString(index < 0 ? name : name + "(" + std::to_string(index) + ")");
+}
+
+} // namespace
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && onPress)
+        onPress();
+    QLabel::mousePressEvent(event);
+}
+
+ClickableLabel* makeLabelWidget(const LabelSpec& spec, QWidget& parent)
+{
+    auto* widget = new ClickableLabel(&parent);
+    widget->setObjectName(widgetName(spec.name, spec.index));
+    widget->setGeometry(pixelRect(spec.rect));
+    widget->setFont(qtFont(spec.font));
+    widget->setTextFormat(Qt::PlainText);
+    // The box is fixed; a text too wide for it breaks at word boundaries.
+    widget->setWordWrap(true);
+    widget->setAlignment(Qt::AlignVCenter |
+                         (spec.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+    widget->setAutoFillBackground(true);
+    return widget;
+}
+
+QGroupBox* makeFrameWidget(const FrameSpec& spec, QWidget& parent)
+{
+    auto* widget = new QGroupBox(QString::fromStdString(spec.caption), &parent);
+    widget->setObjectName(widgetName(spec.name, -1));
+    widget->setGeometry(pixelRect(spec.rect));
+    // Styles draw the caption in one role or the other; the labels inside
+    // set both their roles themselves, so the caption colour stays here.
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, qtColour(spec.captionColour));
+    palette.setColor(QPalette::Text, qtColour(spec.captionColour));
+    widget->setPalette(palette);
+    return widget;
+}
+
+QPushButton* makeButtonWidget(const ButtonSpec& spec, QWidget& parent)
+{
+    auto* widget = new QPushButton(&parent);
+    widget->setObjectName(widgetName(spec.name, -1));
+    widget->setGeometry(pixelRect(spec.rect));
+    widget->setFont(qtFont(spec.font));
+    widget->setAutoDefault(false);
+    return widget;
+}
+
+void showLabel(const Label& label, QLabel& widget)
+{
+    widget.setText(QString::fromStdString(label.text()));
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, qtColour(label.backColour()));
+    palette.setColor(QPalette::WindowText, qtColour(label.foreColour()));
+    widget.setPalette(palette);
+    widget.setVisible(label.visible());
+}
+
+void showFrame(const Frame& frame, QGroupBox& widget) { widget.setVisible(frame.visible()); }
+
+void showButton(const Button& button, QPushButton& widget)
+{
+    widget.setText(QString::fromStdString(button.text()));
+    widget.setEnabled(button.enabled());
+}
+
+void showMenu(const Menu& menu, QMenu& widget)
+{
+    // A greyed title on the bar cannot be opened.
+    widget.menuAction()->setEnabled(menu.enabled());
+    widget.setEnabled(menu.enabled());
+}
+
+void showMenuItem(const MenuItem& item, QAction& action)
+{
+    if (item.isSeparator())
+        return;
+    if (item.checked()) {
+        action.setCheckable(true);
+        action.setChecked(true);
+    } else {
+        action.setChecked(false);
+        action.setCheckable(false);
+    }
+    action.setEnabled(item.enabled());
+}
+
+} // namespace bingo

@@ -1,0 +1,182 @@
+#include "window/qt/form_window.h"
+
+#include "window/qt/control_widgets.h"
+#include "window/qt/game_pictures.h"
+#include "window/qt/menu_bar.h"
+#include "window/qt/qt_look.h"
+
+#include <QCloseEvent>
+
+#include <map>
+
+namespace bingo {
+
+namespace {
+
+// Keeps widget showing what control holds, now and after every set.
+template <typename C, typename W, typename Show>
+void follow(C& control, W& widget, Show show, std::vector<Control*>& followed)
+{
+    control.setObserver([&control, &widget, show] { show(control, widget); });
+    show(control, widget);
+    followed.push_back(&control);
+}
+
+Label& labelOf(Form& form, const LabelSpec& spec)
+{
+    return spec.index < 0 ? form.label(spec.name) : form.labels(spec.name)[spec.index];
+}
+
+} // namespace
+
+FormWindow::FormWindow(Form& form)
+    : form_(&form), clientWidth_(pixels(form.layout().clientWidth))
+{
+    const FormLayout& layout = form.layout();
+    setObjectName(QString::fromStdString(layout.name));
+    setWindowKind(layout);
+    buildClientArea(layout);
+    buildMenus(layout);
+
+    // The layout's size is the client area, below the menu bar.
+    const QSize outer(clientWidth_, pixels(layout.clientHeight) + menuBarHeight());
+    if (layout.border == Border::Sizeable)
+        resize(outer);
+    else
+        setFixedSize(outer);
+
+    form.setObserver([this] { placeOnScreen(); });
+    placeOnScreen();
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::setWindowKind(const FormLayout& layout)
+{
+    // A window without a task-bar entry is a tool window to the window manager.
+    Qt::WindowFlags flags = layout.showInTaskbar ? Qt::Window : Qt::Tool;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+             Qt::WindowCloseButtonHint;
+    if (layout.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (layout.maximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+    // Qt puts the program's name on a window with an empty title; a blank
+    // keeps the title bar bare.
+    setWindowTitle(layout.title.empty() ? QStringLiteral(" ")
+                                        : QString::fromStdString(layout.title));
+    if (layout.hasIcon)
+        setWindowIcon(gameWindowIcon());
+}
+
+void FormWindow::buildClientArea(const FormLayout& layout)
+{
+    // Controls stand at fixed places: a larger window shows more background,
+    // a smaller one cuts off the right and the bottom.
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    QPalette background = client_->palette();
+    background.setColor(QPalette::Window, qtColour(layout.background));
+    client_->setPalette(background);
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+
+    if (layout.picture == Picture::Splash) {
+        auto* picture = new QLabel(client_);
+        picture->setObjectName(QStringLiteral("picture"));
+        const QImage image = splashPicture();
+        picture->setPixmap(QPixmap::fromImage(image));
+        // Unscaled at the top left; what the client area cannot hold is cut off.
+        picture->setGeometry(QRect(QPoint(0, 0), image.size()));
+    }
+
+    std::map<std::string, QWidget*> frames;
+    for (const FrameSpec& spec : layout.frames) {
+        QGroupBox* widget = makeFrameWidget(spec, *client_);
+        frames[spec.name] = widget;
+        follow(form_->frame(spec.name), *widget, showFrame, followed_);
+    }
+    for (const LabelSpec& spec : layout.labels) {
+        QWidget* parent = spec.container.empty() ? client_ : frames.at(spec.container);
+        ClickableLabel* widget = makeLabelWidget(spec, *parent);
+        Label& label = labelOf(*form_, spec);
+        follow(label, *widget, showLabel, followed_);
+        widget->onPress = [this, &label] { deliver([&label] { label.click(); }); };
+    }
+    for (const ButtonSpec& spec : layout.buttons) {
+        QPushButton* widget = makeButtonWidget(spec, *client_);
+        Button& button = form_->button(spec.name);
+        follow(button, *widget, showButton, followed_);
+        connect(widget, &QPushButton::clicked, this,
+                [this, &button] { deliver([&button] { button.click(); }); });
+    }
+}
+
+void FormWindow::buildMenus(const FormLayout& layout)
+{
+    if (layout.menus.empty())
+        return;
+    auto* bar = new QMenuBar(this);
+    setMenuBar(bar);
+    const std::vector<BuiltMenu> built = bingo::buildMenus(*bar, layout.menus);
+    for (std::size_t m = 0; m < built.size(); ++m) {
+        Menu& menu = form_->menu(layout.menus[m].name);
+        follow(menu, *built[m].menu, showMenu, followed_);
+        for (int i = 0; i < menu.items().count(); ++i) {
+            MenuItem& item = menu.items()[i];
+            QAction* action = built[m].items[static_cast<std::size_t>(i)];
+            if (item.isSeparator())
+                continue;
+            follow(item, *action, showMenuItem, followed_);
+            // Qt flips a checkable action's mark before it reports the
+            // trigger; the mark is the control's to set, so it is put back
+            // to what the control holds once the click has been handled.
+            connect(action, &QAction::triggered, this, [this, &item, action] {
+                deliver([&item] { item.click(); });
+                deliver([&item, action] { showMenuItem(item, *action); });
+            });
+        }
+    }
+}
+
+int FormWindow::menuBarHeight()
+{
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    return bar == nullptr ? 0 : bingo::menuBarHeight(*bar, clientWidth_);
+}
+
+QMargins FormWindow::windowFrame() const
+{
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void FormWindow::placeOnScreen()
+{
+    // The form's position is that of the outer window, frame included.
+    if (form_ != nullptr && form_->isPlaced())
+        move(pixels(form_->left()), pixels(form_->top()));
+}
+
+void FormWindow::detach()
+{
+    if (form_ == nullptr)
+        return;
+    for (Control* control : followed_)
+        control->setObserver({});
+    followed_.clear();
+    form_->setObserver({});
+    form_ = nullptr;
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box asks the game; only the game's unload closes the window.
+    event->ignore();
+    deliver([this] { form_->closeRequested(); });
+}
+
+} // namespace bingo

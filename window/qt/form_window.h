@@ -1,0 +1,51 @@
+#pragma once
+
+#include "window/toolkit/form.h"
+
+#include <QMainWindow>
+#include <QMargins>
+
+#include <vector>
+
+namespace bingo {
+
+// The window of one form: its menu bar on top and below it the client area,
+// where every control stands at its laid-out place. The widgets only draw
+// the controls and pass input on; each follows its control's properties.
+class FormWindow final : public QMainWindow {
+public:
+    explicit FormWindow(Form& form);
+    ~FormWindow() override;
+
+    QWidget& clientArea() { return *client_; }
+    int menuBarHeight();
+    // What the window manager draws around the window, zero while unknown.
+    QMargins windowFrame() const;
+
+    // Cuts every tie to the form: no widget follows a control or reaches it
+    // after this.
+    void detach();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setWindowKind(const FormLayout& layout);
+    void buildClientArea(const FormLayout& layout);
+    void buildMenus(const FormLayout& layout);
+    void placeOnScreen();
+    // Runs input through to the form unless the window was detached.
+    template <typename Action>
+    void deliver(Action&& action)
+    {
+        if (form_ != nullptr)
+            action();
+    }
+
+    Form* form_;
+    int clientWidth_;
+    QWidget* client_ = nullptr;
+    std::vector<Control*> followed_;
+};
+
+} // namespace bingo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "window/layout/form_layout.h"
+#include "window/toolkit/colour.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+// How the layouts' units, colours and fonts are drawn on screen.
+namespace bingo {
+
+inline constexpr int twipsPerPixel = 15;
+
+// Layout values are whole pixels; window positions may fall on a half.
+int pixels(double twips);
+QRect pixelRect(const Rect& twips);
+
+// An RGB colour as it is; a system colour as the theme draws that role.
+QColor qtColour(Colour colour);
+
+// "MS Sans Serif" at a pixel size fixed from the points at 96 dots per inch,
+// so text fits the twip layout whatever the screen's setting.
+QFont qtFont(const FontSpec& font);
+int fontPixels(double points);
+
+// Lets "MS Sans Serif" fall back on a metric-alike sans face.
+void installFontSubstitutes();
+
+} // namespace bingo

@@ -1,0 +1,23 @@
+#include "window/qt/qt_platform.h"
+
+#include <QApplication>
+
+#include <chrono>
+
+namespace bingo {
+
+void QtBeeper::beep() { QApplication::beep(); }
+
+std::uint64_t SystemClock::now()
+{
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
+}
+
+QtPlatform::QtPlatform(SoundPlayer& sound)
+    : platform_{scheduler_, sound, beeper_, clock_, windows_}
+{
+}
+
+} // namespace bingo

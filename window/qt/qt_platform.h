@@ -1,0 +1,40 @@
+#pragma once
+
+#include "window/qt/qt_scheduler.h"
+#include "window/qt/qt_window_system.h"
+#include "window/toolkit/platform.h"
+
+namespace bingo {
+
+class QtBeeper final : public Beeper {
+public:
+    void beep() override;
+};
+
+// Nanoseconds of the system clock: a reading that changes on every call
+// in practice, for re-seeding.
+class SystemClock final : public Clock {
+public:
+    std::uint64_t now() override;
+};
+
+// The platform of the running program, over a QApplication that already
+// exists and the program's one sound player.
+class QtPlatform {
+public:
+    explicit QtPlatform(SoundPlayer& sound);
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    Platform& platform() { return platform_; }
+    QtWindowSystem& windows() { return windows_; }
+
+private:
+    QtScheduler scheduler_;
+    QtBeeper beeper_;
+    SystemClock clock_;
+    QtWindowSystem windows_;
+    Platform platform_;
+};
+
+} // namespace bingo

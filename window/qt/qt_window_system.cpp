@@ -1,0 +1,105 @@
+#include "window/qt/qt_window_system.h"
+
+#include "window/qt/menu_bar.h"
+#include "window/qt/qt_look.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace bingo {
+
+QtWindowSystem::QtWindowSystem()
+{
+    // The classic look the layouts were made for: captions on the frames'
+    // edges, plain check marks in the menus.
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+    installFontSubstitutes();
+    // Menus, frame captions and the rest without a font of their own.
+    QApplication::setFont(qtFont(defaultFont));
+}
+
+QtWindowSystem::~QtWindowSystem() = default;
+
+void QtWindowSystem::show(Form& form)
+{
+    auto& window = windows_[&form];
+    if (!window)
+        window = std::make_unique<FormWindow>(form);
+    window->show();
+}
+
+void QtWindowSystem::close(Form& form)
+{
+    auto it = windows_.find(&form);
+    if (it == windows_.end())
+        return;
+    it->second->detach();
+    it->second->hide();
+    closed_.push_back(std::move(it->second));
+    windows_.erase(it);
+    QMetaObject::invokeMethod(&closer_, [this] { closed_.clear(); }, Qt::QueuedConnection);
+}
+
+void QtWindowSystem::endProgram() { QCoreApplication::exit(0); }
+
+TwipSize QtWindowSystem::screenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return {};
+    const QRect full = screen->geometry();
+    return {double(full.width()) * twipsPerPixel, double(full.height()) * twipsPerPixel};
+}
+
+FrameExtents QtWindowSystem::frameOf(const Form& form)
+{
+    FormWindow* window = windowOf(form);
+    QMargins frame = window != nullptr && window->isVisible() ? window->windowFrame() : QMargins();
+    if (frame.isNull())
+        frame = knownWindowFrame();
+    // The menu bar belongs to the outer window: the layout's size is below it.
+    const int menuBar = window != nullptr ? window->menuBarHeight() : menuBarHeightOf(form.layout());
+    return {double(frame.left()) * twipsPerPixel, double(frame.top() + menuBar) * twipsPerPixel,
+            double(frame.right()) * twipsPerPixel, double(frame.bottom()) * twipsPerPixel};
+}
+
+FormWindow* QtWindowSystem::windowOf(const Form& form) const
+{
+    auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QMargins QtWindowSystem::knownWindowFrame()
+{
+    // A window not shown yet has no frame of its own: it is taken to get the
+    // one the window manager gave a window already shown, zero before any.
+    for (const auto& [form, window] : windows_) {
+        if (!window->isVisible())
+            continue;
+        const QMargins frame = window->windowFrame();
+        if (!frame.isNull()) {
+            lastWindowFrame_ = frame;
+            break;
+        }
+    }
+    return lastWindowFrame_;
+}
+
+int QtWindowSystem::menuBarHeightOf(const FormLayout& layout)
+{
+    if (layout.menus.empty())
+        return 0;
+    auto it = menuBarHeights_.find(&layout);
+    if (it == menuBarHeights_.end()) {
+        // Measured on a bar like the one the window will get.
+        QMenuBar probe;
+        buildMenus(probe, layout.menus);
+        it = menuBarHeights_.emplace(&layout, menuBarHeight(probe, pixels(layout.clientWidth))).first;
+    }
+    return it->second;
+}
+
+} // namespace bingo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "window/qt/form_window.h"
+#include "window/toolkit/platform.h"
+
+#include <QMargins>
+#include <QObject>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace bingo {
+
+// Windows, screen and frame as Qt sees them. A form's window is built from
+// its layout when the form is first shown and destroyed when it closes.
+class QtWindowSystem final : public WindowSystem {
+public:
+    QtWindowSystem();
+    ~QtWindowSystem() override;
+
+    void show(Form& form) override;
+    void close(Form& form) override;
+    void endProgram() override;
+    TwipSize screenSize() override;
+    FrameExtents frameOf(const Form& form) override;
+
+    // The form's window while it is open, else nothing.
+    FormWindow* windowOf(const Form& form) const;
+
+private:
+    QMargins knownWindowFrame();
+    int menuBarHeightOf(const FormLayout& layout);
+
+    std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
+    // Closed windows wait for the event loop: one may be closing from
+    // inside its own event handler.
+    std::vector<std::unique_ptr<FormWindow>> closed_;
+    QObject closer_;
+    QMargins lastWindowFrame_;
+    std::map<const FormLayout*, int> menuBarHeights_;
+};
+
+} // namespace bingo
