@@ -20,11 +20,30 @@ using LayoutOf = const FormLayout& (*)();
 const Shade windowColour = theme(QPalette::Window);
 const Shade windowTextColour = theme(QPalette::WindowText);
 const Shade darkRed = rgb(192, 0, 0);
+const Shade red = rgb(255, 0, 0);
 const Shade green = rgb(0, 128, 0);
 const Shade blue = rgb(0, 0, 255);
 const Shade darkBlue = rgb(0, 0, 192);
 const Shade white = rgb(255, 255, 255);
 const Shade lightGrey = rgb(192, 192, 192);
+
+// A font as drawn: pixel size and style.
+struct Font {
+    int pixels;
+    bool bold = false;
+    bool italic = false;
+};
+const Font regular11{11};
+const Font bold13{13, true};
+const Font bold16{16, true};
+const Font bold18{18, true};
+const Font boldItalic18{18, true, true};
+const Font bold24{24, true};
+const Font bold32{32, true};
+const Font boldItalic32{32, true, true};
+
+enum Align { left, centred };
+enum Shown { shown, hidden };
 
 struct LabelCase {
     LayoutOf layout;
@@ -34,11 +53,9 @@ struct LabelCase {
     const char* text;
     Shade fore;
     Shade back;
-    int pixelSize;
-    bool bold;
-    bool italic;
-    bool centred;
-    bool hidden;
+    Font font;
+    Align align;
+    Shown visibility;
 };
 
 void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.layout().name << "." << c.name; }
@@ -57,40 +74,40 @@ TEST_P(LabelLayout, StandsAtItsPlaceWithItsTextColoursAndFont)
     EXPECT_EQ(label.palette().color(QPalette::Window), c.back.resolved());
     EXPECT_TRUE(label.autoFillBackground());
     EXPECT_EQ(label.frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(label.font().pixelSize(), c.pixelSize);
-    EXPECT_EQ(label.font().bold(), c.bold);
-    EXPECT_EQ(label.font().italic(), c.italic);
+    EXPECT_EQ(label.font().pixelSize(), c.font.pixels);
+    EXPECT_EQ(label.font().bold(), c.font.bold);
+    EXPECT_EQ(label.font().italic(), c.font.italic);
     EXPECT_EQ(label.alignment() & Qt::AlignHorizontal_Mask,
-              c.centred ? Qt::AlignHCenter : Qt::AlignLeft);
-    EXPECT_EQ(label.isHidden(), c.hidden);
+              c.align == centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    EXPECT_EQ(label.isHidden(), c.visibility == hidden);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     TheFourWindows, LabelLayout,
     ::testing::Values(
-        // Form1
-        LabelCase{form1Layout, "lblMessages", "client", {40, 8, 289, 41}, "", darkRed, windowColour, 18, true, true, true, false},
-        LabelCase{form1Layout, "Label3", "client", {376, 16, 33, 33}, "", green, windowColour, 24, true, false, false, false},
-        LabelCase{form1Layout, "lblDrawnN", "client", {416, 16, 49, 33}, "", green, windowColour, 24, true, false, true, false},
-        LabelCase{form1Layout, "Label1", "client", {472, 8, 89, 41}, "Current Number", blue, windowColour, 16, true, false, true, false},
-        LabelCase{form1Layout, "lblComp(6)", "fraComp", {56, 88, 25, 25}, "", windowTextColour, windowColour, 16, true, false, true, false},
-        LabelCase{form1Layout, "lblCard4(12)", "fraCard4", {96, 120, 25, 25}, "", windowTextColour, white, 16, true, false, true, false},
-        LabelCase{form1Layout, "Label2(7)", "fraCard1", {96, 24, 25, 17}, "N", windowTextColour, windowColour, 13, true, false, true, false},
-        LabelCase{form1Layout, "Label2(29)", "fraDrawn", {136, 24, 25, 17}, "O", windowTextColour, windowColour, 13, true, false, true, false},
-        LabelCase{form1Layout, "lblDrawnNos(16)", "fraDrawn", {40, 80, 25, 25}, "17", darkRed, windowColour, 16, true, false, true, true},
-        LabelCase{form1Layout, "lblDrawnNos(74)", "fraDrawn", {136, 496, 25, 25}, "75", darkRed, windowColour, 16, true, false, true, true},
-        LabelCase{form1Layout, "lblDemo(7)", "Frame1", {32, 64, 17, 17}, "", windowTextColour, windowColour, 11, false, false, false, false},
-        // frmBingo800
-        LabelCase{frmBingo800Layout, "lblMessages", "client", {8, 8, 289, 33}, "", darkRed, windowColour, 18, true, true, true, false},
-        LabelCase{frmBingo800Layout, "Label1", "client", {424, 0, 89, 41}, "Current Number", blue, windowColour, 16, true, false, true, false},
-        LabelCase{frmBingo800Layout, "lblCard2(24)", "fraCard2", {168, 184, 25, 25}, "", windowTextColour, windowColour, 16, true, false, true, false},
-        LabelCase{frmBingo800Layout, "lblDrawnNos(16)", "fraDrawn", {56, 48, 17, 17}, "17", rgb(255, 0, 0), windowColour, 13, true, false, true, true},
-        LabelCase{frmBingo800Layout, "lblDrawnNos(74)", "fraDrawn", {368, 120, 17, 17}, "75", rgb(255, 0, 0), windowColour, 13, true, false, true, true},
-        LabelCase{frmBingo800Layout, "Label4(3)", "fraDrawn", {8, 96, 17, 17}, "G", windowTextColour, windowColour, 13, true, false, true, false},
-        // frmLogo
-        LabelCase{frmLogoLayout, "Label1", "client", {192, 40, 153, 49}, "Tarnwick", blue, lightGrey, 32, true, true, false, false},
-        LabelCase{frmLogoLayout, "Label2", "client", {248, 96, 113, 41}, "Presents", blue, lightGrey, 18, true, false, false, false},
-        LabelCase{frmLogoLayout, "Label3", "client", {280, 168, 113, 57}, "Bingo", blue, lightGrey, 32, true, false, false, false}));
+        //         window             name               in           x,   y,   w,   h    text              text colour       background    font          align    at load
+        LabelCase{form1Layout,       "lblMessages",     "client",   {40,  8,   289, 41}, "",               darkRed,          windowColour, boldItalic18, centred, shown},
+        LabelCase{form1Layout,       "Label3",          "client",   {376, 16,  33,  33}, "",               green,            windowColour, bold24,       left,    shown},
+        LabelCase{form1Layout,       "lblDrawnN",       "client",   {416, 16,  49,  33}, "",               green,            windowColour, bold24,       centred, shown},
+        LabelCase{form1Layout,       "Label1",          "client",   {472, 8,   89,  41}, "Current Number", blue,             windowColour, bold16,       centred, shown},
+        LabelCase{form1Layout,       "lblComp(6)",      "fraComp",  {56,  88,  25,  25}, "",               windowTextColour, windowColour, bold16,       centred, shown},
+        LabelCase{form1Layout,       "lblCard4(12)",    "fraCard4", {96,  120, 25,  25}, "",               windowTextColour, white,        bold16,       centred, shown},
+        LabelCase{form1Layout,       "Label2(7)",       "fraCard1", {96,  24,  25,  17}, "N",              windowTextColour, windowColour, bold13,       centred, shown},
+        LabelCase{form1Layout,       "Label2(29)",      "fraDrawn", {136, 24,  25,  17}, "O",              windowTextColour, windowColour, bold13,       centred, shown},
+        LabelCase{form1Layout,       "lblDrawnNos(16)", "fraDrawn", {40,  80,  25,  25}, "17",             darkRed,          windowColour, bold16,       centred, hidden},
+        LabelCase{form1Layout,       "lblDrawnNos(74)", "fraDrawn", {136, 496, 25,  25}, "75",             darkRed,          windowColour, bold16,       centred, hidden},
+        LabelCase{form1Layout,       "lblDemo(7)",      "Frame1",   {32,  64,  17,  17}, "",               windowTextColour, windowColour, regular11,    left,    shown},
+        LabelCase{frmBingo800Layout, "lblMessages",     "client",   {8,   8,   289, 33}, "",               darkRed,          windowColour, boldItalic18, centred, shown},
+        LabelCase{frmBingo800Layout, "Label1",          "client",   {424, 0,   89,  41}, "Current Number", blue,             windowColour, bold16,       centred, shown},
+        LabelCase{frmBingo800Layout, "lblCard2(24)",    "fraCard2", {168, 184, 25,  25}, "",               windowTextColour, windowColour, bold16,       centred, shown},
+        LabelCase{frmBingo800Layout, "lblDrawnNos(16)", "fraDrawn", {56,  48,  17,  17}, "17",             red,              windowColour, bold13,       centred, hidden},
+        LabelCase{frmBingo800Layout, "lblDrawnNos(74)", "fraDrawn", {368, 120, 17,  17}, "75",             red,              windowColour, bold13,       centred, hidden},
+        LabelCase{frmBingo800Layout, "Label4(3)",       "fraDrawn", {8,   96,  17,  17}, "G",              windowTextColour, windowColour, bold13,       centred, shown},
+        LabelCase{frmLogoLayout,     "Label1",          "client",   {192, 40,  153, 49}, "Tarnwick",       blue,             lightGrey,    boldItalic32, left,    shown},
+        LabelCase{frmLogoLayout,     "Label2",          "client",   {248, 96,  113, 41}, "Presents",       blue,             lightGrey,    bold18,       left,    shown},
+        LabelCase{frmLogoLayout,     "Label3",          "client",   {280, 168, 113, 57}, "Bingo",          blue,             lightGrey,    bold32,       left,    shown}));
+// clang-format on
 
 struct FrameCase {
     LayoutOf layout;

@@ -102,14 +102,19 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         ClickableLabel* widget = makeLabelWidget(spec, *parent);
         Label& label = labelOf(*form_, spec);
         follow(label, *widget, showLabel, followed_);
-        widget->onPress = [this, &label] { deliver([&label] { label.click(); }); };
+        widget->onPress = [this, &label] {
+            if (attached())
+                label.click();
+        };
     }
     for (const ButtonSpec& spec : layout.buttons) {
         QPushButton* widget = makeButtonWidget(spec, *client_);
         Button& button = form_->button(spec.name);
         follow(button, *widget, showButton, followed_);
-        connect(widget, &QPushButton::clicked, this,
-                [this, &button] { deliver([&button] { button.click(); }); });
+        connect(widget, &QPushButton::clicked, this, [this, &button] {
+            if (attached())
+                button.click();
+        });
     }
 }
 
@@ -133,8 +138,10 @@ void FormWindow::buildMenus(const FormLayout& layout)
             // trigger; the mark is the control's to set, so it is put back
             // to what the control holds once the click has been handled.
             connect(action, &QAction::triggered, this, [this, &item, action] {
-                deliver([&item] { item.click(); });
-                deliver([&item, action] { showMenuItem(item, *action); });
+                if (attached())
+                    item.click();
+                if (attached())
+                    showMenuItem(item, *action);
             });
         }
     }
@@ -176,7 +183,8 @@ void FormWindow::closeEvent(QCloseEvent* event)
 {
     // The close box asks the game; only the game's unload closes the window.
     event->ignore();
-    deliver([this] { form_->closeRequested(); });
+    if (attached())
+        form_->closeRequested();
 }
 
 } // namespace bingo

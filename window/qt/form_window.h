@@ -34,13 +34,8 @@ private:
     void buildClientArea(const FormLayout& layout);
     void buildMenus(const FormLayout& layout);
     void placeOnScreen();
-    // Runs input through to the form unless the window was detached.
-    template <typename Action>
-    void deliver(Action&& action)
-    {
-        if (form_ != nullptr)
-            action();
-    }
+    // Input reaches the form only while the window is still its own.
+    bool attached() const { return form_ != nullptr; }
 
     Form* form_;
     int clientWidth_;

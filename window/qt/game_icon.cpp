@@ -1,5 +1,6 @@
 #include "window/qt/game_pictures.h"
 
+#include "window/qt/qt_look.h"
 #include "window/toolkit/colour.h"
 
 #include <QPixmap>
@@ -45,7 +46,7 @@ int ballColour(int x, int y)
         return inLetter(x, y) ? black : white;
     if (r <= 9)
         return lightGrey;
-    if (std::hypot(x + 0.5 - 9, y + 0.5 - 8) < 2.5)
+    if (std::hypot(x + 0.5 - 8, y + 0.5 - 8) < 2.2)
         return white; // the shine
     // Lit from the upper left: the lower right turns dark.
     return dx + dy > 12 ? darkRed : red;
@@ -57,10 +58,8 @@ QImage gameIcon()
 {
     QImage image(iconSize, iconSize, QImage::Format_Indexed8);
     QList<QRgb> colours;
-    for (int index = 0; index < 16; ++index) {
-        const Colour c = palette(index);
-        colours.append(qRgb(c.red(), c.green(), c.blue()));
-    }
+    for (int index = 0; index < 16; ++index)
+        colours.append(qtColour(palette(index)).rgb());
     colours[transparentIndex] &= 0x00FFFFFF;
     image.setColorTable(colours);
     for (int y = 0; y < iconSize; ++y)

@@ -61,7 +61,8 @@ FrameExtents QtWindowSystem::frameOf(const Form& form)
     if (frame.isNull())
         frame = knownWindowFrame();
     // The menu bar belongs to the outer window: the layout's size is below it.
-    const int menuBar = window != nullptr ? window->menuBarHeight() : menuBarHeightOf(form.layout());
+    const int menuBar =
+        window != nullptr ? window->menuBarHeight() : menuBarHeightOf(form.layout());
     return {double(frame.left()) * twipsPerPixel, double(frame.top() + menuBar) * twipsPerPixel,
             double(frame.right()) * twipsPerPixel, double(frame.bottom()) * twipsPerPixel};
 }
@@ -97,7 +98,8 @@ int QtWindowSystem::menuBarHeightOf(const FormLayout& layout)
         // Measured on a bar like the one the window will get.
         QMenuBar probe;
         buildMenus(probe, layout.menus);
-        it = menuBarHeights_.emplace(&layout, menuBarHeight(probe, pixels(layout.clientWidth))).first;
+        const int height = menuBarHeight(probe, pixels(layout.clientWidth));
+        it = menuBarHeights_.emplace(&layout, height).first;
     }
     return it->second;
 }

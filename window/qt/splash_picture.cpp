@@ -1,5 +1,6 @@
 #include "window/qt/game_pictures.h"
 
+#include "window/qt/qt_look.h"
 #include "window/toolkit/colour.h"
 
 #include <QPainter>
@@ -42,6 +43,8 @@ QRgb shaded(Rgb colour, double s)
     return mix(colour, white, (s - 0.8) / 0.2 * 0.75);
 }
 
+QColor standard(int index) { return qtColour(palette(index)); }
+
 QList<QRgb> pictureColours()
 {
     QList<QRgb> colours(256);
@@ -55,17 +58,9 @@ QList<QRgb> pictureColours()
             colours[first + i] = shaded(colour, i / double(ballShades - 1));
     for (int i = 0; i < faceShades; ++i)
         colours[faceFirst + i] = mix({140, 140, 140}, {255, 255, 255}, i / double(faceShades - 1));
-    for (int i = 0; i < 16; ++i) {
-        const Colour c = palette(i);
-        colours[standardFirst + i] = qRgb(c.red(), c.green(), c.blue());
-    }
+    for (int i = 0; i < 16; ++i)
+        colours[standardFirst + i] = standard(i).rgb();
     return colours;
-}
-
-QColor standard(int index)
-{
-    const Colour c = palette(index);
-    return QColor(c.red(), c.green(), c.blue());
 }
 
 // How much a point of a sphere faces a light from the upper left, 0 to 1.
@@ -73,8 +68,9 @@ double lightAt(double dx, double dy, double radius)
 {
     const double x = dx / radius, y = dy / radius;
     const double z = std::sqrt(std::max(0.0, 1 - x * x - y * y));
-    const double lit = (-0.45 * x - 0.55 * y + 0.70 * z) / std::sqrt(0.45 * 0.45 + 0.55 * 0.55 + 0.70 * 0.70);
-    return std::clamp(lit, 0.0, 1.0);
+    constexpr double lightX = -0.45, lightY = -0.55, lightZ = 0.70;
+    const double length = std::sqrt(lightX * lightX + lightY * lightY + lightZ * lightZ);
+    return std::clamp((lightX * x + lightY * y + lightZ * z) / length, 0.0, 1.0);
 }
 
 QFont pictureFont(int pixelSize)
@@ -115,15 +111,20 @@ void paintCard(QImage& image)
                          QString(QChar::fromLatin1(letters[column])));
     painter.setPen(standard(1));
     for (int line = 0; line <= 5; ++line) {
-        painter.drawLine(grid.x() + line * cell, grid.y(), grid.x() + line * cell, grid.y() + 5 * cell);
-        painter.drawLine(grid.x(), grid.y() + line * cell, grid.x() + 5 * cell, grid.y() + line * cell);
+        const int across = line * cell;
+        painter.drawLine(grid.x() + across, grid.y(), grid.x() + across, grid.y() + 5 * cell);
+        painter.drawLine(grid.x(), grid.y() + across, grid.x() + 5 * cell, grid.y() + across);
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(standard(12));
+    const auto daub = [&](int column, int row) {
+        painter.drawEllipse(QRect(grid.x() + column * cell + 4, grid.y() + row * cell + 4, cell - 7,
+                                  cell - 7));
+    };
     for (int i = 0; i < 5; ++i)
-        painter.drawEllipse(QRect(grid.x() + i * cell + 4, grid.y() + i * cell + 4, cell - 7, cell - 7));
-    painter.setBrush(standard(13));
-    painter.drawEllipse(QRect(grid.x() + 3 * cell + 4, grid.y() + 1 * cell + 4, cell - 7, cell - 7));
+        daub(i, i);
+    daub(3, 1); // and one off it, as on a card in play
+
 }
 
 struct Ball {
@@ -146,10 +147,10 @@ void paintBall(QImage& image, const QList<QRgb>& colours, const Ball& ball)
             if (r > radius)
                 continue;
             const double light = lightAt(dx, dy, radius);
-            const QRgb colour = r <= faceRadius
-                                    ? colours[faceFirst + std::lround(light * (faceShades - 1))]
-                                    : colours[ball.firstShade + std::lround(light * (ballShades - 1))];
-            image.setPixel(x, y, colour);
+            const bool onFace = r <= faceRadius;
+            const int shades = onFace ? faceShades : ballShades;
+            const int first = onFace ? faceFirst : ball.firstShade;
+            image.setPixel(x, y, colours[first + std::lround(light * (shades - 1))]);
         }
     QPainter painter(&image);
     painter.setFont(pictureFont(13));
