@@ -38,7 +38,7 @@ TEST_F(Binding, CellShowsEachNewTextAndColour)
     EXPECT_EQ(drawn(widgetOfCell, QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(drawn(widgetOfCell, QPalette::WindowText), QColor(255, 255, 255));
     cell.setBackColour(windowBackground);
-    EXPECT_EQ(drawn(widgetOfCell, QPalette::Window), QApplication::palette().color(QPalette::Window));
+    EXPECT_EQ(drawn(widgetOfCell, QPalette::Window), QApplication::palette().color(QPalette::Base));
 }
 
 TEST_F(Binding, BoardNumberAppearsAndGoesWithItsLabel)

@@ -17,8 +17,11 @@ namespace {
 
 using LayoutOf = const FormLayout& (*)();
 
-const Shade windowColour = theme(QPalette::Window);
-const Shade windowTextColour = theme(QPalette::WindowText);
+// The window colours are the theme's document colours; a label with no
+// colours of its own stands on the window's face.
+const Shade windowColour = theme(QPalette::Base);
+const Shade windowTextColour = theme(QPalette::Text);
+const Shade faceColour = theme(QPalette::Window);
 const Shade darkRed = rgb(192, 0, 0);
 const Shade red = rgb(255, 0, 0);
 const Shade green = rgb(0, 128, 0);
@@ -87,10 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
     TheFourWindows, LabelLayout,
     ::testing::Values(
         //         window             name               in           x,   y,   w,   h    text              text colour       background    font          align    at load
-        LabelCase{form1Layout,       "lblMessages",     "client",   {40,  8,   289, 41}, "",               darkRed,          windowColour, boldItalic18, centred, shown},
-        LabelCase{form1Layout,       "Label3",          "client",   {376, 16,  33,  33}, "",               green,            windowColour, bold24,       left,    shown},
-        LabelCase{form1Layout,       "lblDrawnN",       "client",   {416, 16,  49,  33}, "",               green,            windowColour, bold24,       centred, shown},
-        LabelCase{form1Layout,       "Label1",          "client",   {472, 8,   89,  41}, "Current Number", blue,             windowColour, bold16,       centred, shown},
+        LabelCase{form1Layout,       "lblMessages",     "client",   {40,  8,   289, 41}, "",               darkRed,          faceColour,   boldItalic18, centred, shown},
+        LabelCase{form1Layout,       "Label3",          "client",   {376, 16,  33,  33}, "",               green,            faceColour,   bold24,       left,    shown},
+        LabelCase{form1Layout,       "lblDrawnN",       "client",   {416, 16,  49,  33}, "",               green,            faceColour,   bold24,       centred, shown},
+        LabelCase{form1Layout,       "Label1",          "client",   {472, 8,   89,  41}, "Current Number", blue,             faceColour,   bold16,       centred, shown},
         LabelCase{form1Layout,       "lblComp(6)",      "fraComp",  {56,  88,  25,  25}, "",               windowTextColour, windowColour, bold16,       centred, shown},
         LabelCase{form1Layout,       "lblCard4(12)",    "fraCard4", {96,  120, 25,  25}, "",               windowTextColour, white,        bold16,       centred, shown},
         LabelCase{form1Layout,       "Label2(7)",       "fraCard1", {96,  24,  25,  17}, "N",              windowTextColour, windowColour, bold13,       centred, shown},
@@ -98,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{form1Layout,       "lblDrawnNos(16)", "fraDrawn", {40,  80,  25,  25}, "17",             darkRed,          windowColour, bold16,       centred, hidden},
         LabelCase{form1Layout,       "lblDrawnNos(74)", "fraDrawn", {136, 496, 25,  25}, "75",             darkRed,          windowColour, bold16,       centred, hidden},
         LabelCase{form1Layout,       "lblDemo(7)",      "Frame1",   {32,  64,  17,  17}, "",               windowTextColour, windowColour, regular11,    left,    shown},
-        LabelCase{frmBingo800Layout, "lblMessages",     "client",   {8,   8,   289, 33}, "",               darkRed,          windowColour, boldItalic18, centred, shown},
-        LabelCase{frmBingo800Layout, "Label1",          "client",   {424, 0,   89,  41}, "Current Number", blue,             windowColour, bold16,       centred, shown},
+        LabelCase{frmBingo800Layout, "lblMessages",     "client",   {8,   8,   289, 33}, "",               darkRed,          faceColour,   boldItalic18, centred, shown},
+        LabelCase{frmBingo800Layout, "Label1",          "client",   {424, 0,   89,  41}, "Current Number", blue,             faceColour,   bold16,       centred, shown},
         LabelCase{frmBingo800Layout, "lblCard2(24)",    "fraCard2", {168, 184, 25,  25}, "",               windowTextColour, windowColour, bold16,       centred, shown},
         LabelCase{frmBingo800Layout, "lblDrawnNos(16)", "fraDrawn", {56,  48,  17,  17}, "17",             red,              windowColour, bold13,       centred, hidden},
         LabelCase{frmBingo800Layout, "lblDrawnNos(74)", "fraDrawn", {368, 120, 17,  17}, "75",             red,              windowColour, bold13,       centred, hidden},

@@ -59,6 +59,7 @@ FormLayout build()
                             .container = "fraDrawn",
                             .rect = {120 + 480 * (k / 15), 720 + 480 * (k % 15), 375, 375},
                             .text = std::to_string(k + 1),
+                            .back = windowBackground,
                             .fore = darkRed,
                             .font = cellFont,
                             .align = Align::Centre,

@@ -38,7 +38,7 @@ struct LabelSpec {
     std::string container{}; // a frame's name, or empty for the client area
     Rect rect{};
     std::string text{};
-    Colour back = windowBackground;
+    Colour back = buttonFace; // a label with no colours stands on the window's face
     Colour fore = windowText;
     FontSpec font = defaultFont;
     Align align = Align::Left;
@@ -98,7 +98,7 @@ struct FormLayout {
     bool maximizeBox = false;
     bool showInTaskbar = true;
     bool hasIcon = false;
-    Colour background = windowBackground;
+    Colour background = buttonFace;
     Picture picture = Picture::None;
 
     std::vector<FrameSpec> frames{};

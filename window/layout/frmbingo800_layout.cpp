@@ -55,6 +55,7 @@ FormLayout build()
                             .container = "fraDrawn",
                             .rect = {480 + 360 * (k % 15), 360 + 360 * (k / 15), 255, 255},
                             .text = std::to_string(k + 1),
+                            .back = windowBackground,
                             .fore = red,
                             .font = letterFont,
                             .align = Align::Centre,

@@ -17,6 +17,7 @@ void addLetters(FormLayout& layout, const std::string& frame, const std::string&
                                  .container = frame,
                                  .rect = rect,
                                  .text = columnLetters[column],
+                                 .back = windowBackground,
                                  .font = letterFont,
                                  .align = Align::Centre});
     }
@@ -48,7 +49,8 @@ void addDemoGrid(FormLayout& layout)
         layout.labels.push_back({.name = "lblDemo",
                                  .index = square,
                                  .container = "Frame1",
-                                 .rect = {120 + 360 * column, 240 + 360 * row, 255, 255}});
+                                 .rect = {120 + 360 * column, 240 + 360 * row, 255, 255},
+                                 .back = windowBackground});
     }
 }
 

@@ -24,12 +24,14 @@ QColor qtColour(Colour colour)
         return QColor(colour.red(), colour.green(), colour.blue());
     const QPalette theme = QApplication::palette();
     switch (colour.role()) {
+    // The window colours are those of a document or list on the theme
+    // (white, black on most); a window's own face is the button face.
     case SystemColour::WindowBackground:
-        return theme.color(QPalette::Window);
+        return theme.color(QPalette::Base);
     case SystemColour::WindowText:
-        return theme.color(QPalette::WindowText);
+        return theme.color(QPalette::Text);
     case SystemColour::ButtonFace:
-        return theme.color(QPalette::Button);
+        return theme.color(QPalette::Window);
     }
     return theme.color(QPalette::Window);
 }
