@@ -1,0 +1,107 @@
+# Shared by the end-to-end tests: a private Xvfb screen, the real program on
+# it, and ways to find its windows and read what they show. Source it, then
+# call start_screen and start_game. Everything started is stopped on exit.
+#
+# Needs: $tag (names screenshots and messages), $artifacts (a folder).
+
+work=$(mktemp -d)
+xvfb_pid="" game_runner_pid="" extra_cleanup=""
+readonly title="Tarnwick Bingo"
+
+game_pid() { pgrep -P "$game_runner_pid" 2>/dev/null || true; }
+cleanup() {
+  [[ -n $extra_cleanup ]] && eval "$extra_cleanup"
+  if [[ -n $game_runner_pid ]]; then
+    local pid; pid=$(game_pid)
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    wait "$game_runner_pid" 2>/dev/null || true
+  fi
+  if [[ -n $xvfb_pid ]]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL ($tag): $*" >&2
+  [[ -s $work/bingo.log ]] && sed 's/^/  bingo: /' "$work/bingo.log" >&2
+  screenshot failure 2>/dev/null || true
+  exit 1
+}
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+since_start() { echo $(( $(now_ms) - started )); }
+screenshot() { mkdir -p "$artifacts"; import -window root "$artifacts/$1-$tag.png"; }
+
+# start_screen WIDTH HEIGHT: a private X server nobody else uses.
+start_screen() {
+  # -displayfd: the server takes a free display number and writes it here.
+  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 1000); do
+    grep -q '^[0-9]' "$work/display" 2>/dev/null && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
+    sleep 0.01
+  done
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR="$work/runtime"
+}
+
+# start_game BINGO: runs the program under /usr/bin/time, which reports its
+# peak memory in $work/time.txt once it has ended; $started is taken just
+# before the launch.
+start_game() {
+  started=$(now_ms)
+  /usr/bin/time -v -o "$work/time.txt" "$1" >"$work/bingo.log" 2>&1 &
+  game_runner_pid=$!
+}
+running() { kill -0 "$game_runner_pid" 2>/dev/null; }
+
+# end_game CLOSE_WINDOW: closes the window titled "$title" by its close box
+# and checks the program ends by itself within 5 s, with status 0.
+end_game() {
+  "$1" "$(find_window "$title")"
+  for _ in $(seq 500); do
+    running || break
+    sleep 0.01
+  done
+  running && fail "the program is still running after its window was closed"
+  local status=0
+  wait "$game_runner_pid" || status=$?
+  game_runner_pid=""
+  (( status == 0 )) || fail "the program ended with status $status"
+}
+peak_memory_kib() { sed -n 's/.*Maximum resident set size (kbytes): *//p' "$work/time.txt"; }
+
+# The mapped top-level window whose title is exactly $1.
+find_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$1" ]] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+# wait_for_window TITLE LIMIT_MS WHAT: prints the window's id as soon as it
+# is mapped (polled every 10 ms); fails after LIMIT_MS from the start, or if
+# the program ends first.
+wait_for_window() {
+  local id
+  until id=$(find_window "$1"); do
+    running || fail "the program ended before $3 appeared"
+    (( $(since_start) < $2 )) || fail "no $3 within $2 ms"
+    sleep 0.01
+  done
+  echo "$id"
+}
+
+# Sets x, y, w, h to the window's place and size on the screen.
+read_geometry() {
+  local info; info=$(xwininfo -id "$1")
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}

@@ -1,0 +1,58 @@
+# Where Form1's controls stand on the screen, in pixels from the window's
+# top-left (the client area starts below the menu bar), worked out by hand
+# from the window's design, and ways to read and click them.
+#
+# Needs: $game (the window id), $menu_bar (its height), $screen_pixels.
+
+# client X Y: a point of the client area, as the window sees it.
+client() { echo "$1,$(( $2 + menu_bar ))"; }
+
+click_client() {
+  xdotool mousemove --window "$game" "$1" $(( $2 + menu_bar )) click 1
+  sleep 0.2
+}
+
+# Opens the menu whose title stands at X in the menu bar and clicks item
+# INDEX of COUNT in the popup that opens (items are of equal height).
+choose_menu_item() {
+  local title_x=$1 index=$2 count=$3 popup=""
+  xdotool mousemove --window "$game" "$title_x" $(( menu_bar / 2 )) click 1
+  for _ in $(seq 100); do
+    popup=$(xwininfo -root -tree | sed -n 's/.*"bingo": ("bingo" "bingo")  *\([0-9]*x[0-9]*+[0-9]*+[0-9]*\).*/\1/p' |
+            tail -n 1)
+    [[ -n $popup ]] && break
+    sleep 0.02
+  done
+  [[ -n $popup ]] || fail "no menu opened at $title_x in the menu bar"
+  local size=${popup%%+*} left=${popup#*+}
+  local pw=${size%x*} ph=${size#*x} px=${left%+*} py=${left#*+}
+  sleep 0.2
+  xdotool mousemove $(( px + pw / 2 )) $(( py + ph * (2 * index + 1) / (2 * count) )) click 1
+  sleep 0.3
+}
+readonly game_menu_x=20 options_menu_x=66
+
+# Board label k (number k + 1): five columns of fifteen; white when shown.
+board_shown() {
+  local k points=()
+  for k in $(seq 0 74); do
+    points+=("$(( 688 + 8 + 32 * (k / 15) + 2 )),$(( 16 + 48 + 32 * (k % 15) + 2 + menu_bar ))")
+  done
+  "$screen_pixels" "$game" "${points[@]}" | grep -c '^255 255 255$' || true
+}
+
+# Pixels of a colour in a box of the client area: X Y W H R,G,B.
+pixels_of() { "$screen_pixels" "$game" "$(client "$1" "$2"),$3,$4=$5~60"; }
+
+current_number_ink() { pixels_of 416 16 49 33 0,128,0; }
+message_ink() { pixels_of 40 8 289 41 192,0,0; }
+# Cell i of a card frame at FRAME_X,FRAME_Y: five columns of five.
+cell_box() { echo $(( $2 + 16 + 40 * ($1 / 5) )) $(( $3 + 56 + 32 * ($1 % 5) )) 25 25; }
+readonly computer_frame="16 64" card1_frame="240 64"
+cell_ink() { pixels_of $(cell_box "$1" "$2" "$3") 0,0,0; }            # black digits
+cell_blue() { pixels_of $(cell_box "$1" "$2" "$3") 0,0,255; }
+cell_white() { pixels_of $(cell_box "$1" "$2" "$3") 255,255,255; }
+demo_square_blue() {
+  pixels_of $(( 56 + 8 + 24 * ($1 / 5) + 3 )) $(( 416 + 16 + 24 * ($1 % 5) + 3 )) 10 10 0,0,255
+}
+readonly pause_button="120 328" bingo_button="120 384"
