@@ -26,30 +26,30 @@ inline std::map<std::string, std::string> windowState(GameWindow& window,
     std::map<std::string, std::string> state;
     Form& form = window.form;
     const FormLayout& layout = form.layout();
-    for (const auto& spec : layout.labels) {
-        const Label& label = form.labels(spec.name)[std::max(spec.index, 0)];
+    for (const auto& design : layout.labels) {
+        const Label& label = form.labels(design.name)[std::max(design.index, 0)];
         const std::string key =
-            spec.index < 0 ? spec.name : spec.name + "(" + std::to_string(spec.index) + ")";
+            design.index < 0 ? design.name : design.name + "(" + std::to_string(design.index) + ")";
         state[key] =
             label.text() + " | " + colourText(label.backColour()) + " | " +
             colourText(label.foreColour()) + (label.visible() ? " | visible" : " | hidden");
     }
-    for (const auto& spec : layout.frames)
-        state[spec.name] = form.frame(spec.name).visible() ? "visible" : "hidden";
-    for (const auto& spec : layout.buttons) {
-        const Button& button = form.button(spec.name);
-        state[spec.name] = button.text() + (button.enabled() ? " | enabled" : " | disabled");
+    for (const auto& design : layout.frames)
+        state[design.name] = form.frame(design.name).visible() ? "visible" : "hidden";
+    for (const auto& design : layout.buttons) {
+        const Button& button = form.button(design.name);
+        state[design.name] = button.text() + (button.enabled() ? " | enabled" : " | disabled");
     }
-    for (const auto& spec : layout.timers) {
-        const Timer& timer = form.timer(spec.name);
-        state[spec.name] = std::to_string(timer.interval()) + (timer.enabled() ? " on" : " off");
+    for (const auto& design : layout.timers) {
+        const Timer& timer = form.timer(design.name);
+        state[design.name] = std::to_string(timer.interval()) + (timer.enabled() ? " on" : " off");
     }
-    for (const auto& spec : layout.menus) {
-        Menu& menu = form.menu(spec.name);
-        state[spec.name] = menu.enabled() ? "enabled" : "disabled";
+    for (const auto& design : layout.menus) {
+        Menu& menu = form.menu(design.name);
+        state[design.name] = menu.enabled() ? "enabled" : "disabled";
         for (int item = 0; item < menu.items().count(); ++item) {
             const MenuItem& menuItem = menu.items()[item];
-            state[spec.itemName + "(" + std::to_string(item) + ")"] =
+            state[design.itemName + "(" + std::to_string(item) + ")"] =
                 std::string(menuItem.checked() ? "checked" : "unchecked") +
                 (menuItem.enabled() ? " | enabled" : " | disabled");
         }

@@ -22,41 +22,41 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event)
     QLabel::mousePressEvent(event);
 }
 
-ClickableLabel* makeLabelWidget(const LabelSpec& spec, QWidget& parent)
+ClickableLabel* makeLabelWidget(const LabelSpec& design, QWidget& parent)
 {
     auto* widget = new ClickableLabel(&parent);
-    widget->setObjectName(widgetName(spec.name, spec.index));
-    widget->setGeometry(pixelRect(spec.rect));
-    widget->setFont(qtFont(spec.font));
+    widget->setObjectName(widgetName(design.name, design.index));
+    widget->setGeometry(pixelRect(design.rect));
+    widget->setFont(qtFont(design.font));
     widget->setTextFormat(Qt::PlainText);
     // The box is fixed; a text too wide for it breaks at word boundaries.
     widget->setWordWrap(true);
     widget->setAlignment(Qt::AlignVCenter |
-                         (spec.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+                         (design.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
     widget->setAutoFillBackground(true);
     return widget;
 }
 
-QGroupBox* makeFrameWidget(const FrameSpec& spec, QWidget& parent)
+QGroupBox* makeFrameWidget(const FrameSpec& design, QWidget& parent)
 {
-    auto* widget = new QGroupBox(QString::fromStdString(spec.caption), &parent);
-    widget->setObjectName(widgetName(spec.name, -1));
-    widget->setGeometry(pixelRect(spec.rect));
+    auto* widget = new QGroupBox(QString::fromStdString(design.caption), &parent);
+    widget->setObjectName(widgetName(design.name, -1));
+    widget->setGeometry(pixelRect(design.rect));
     // Styles draw the caption in one role or the other; the labels inside
     // set both their roles themselves, so the caption colour stays here.
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, qtColour(spec.captionColour));
-    palette.setColor(QPalette::Text, qtColour(spec.captionColour));
+    palette.setColor(QPalette::WindowText, qtColour(design.captionColour));
+    palette.setColor(QPalette::Text, qtColour(design.captionColour));
     widget->setPalette(palette);
     return widget;
 }
 
-QPushButton* makeButtonWidget(const ButtonSpec& spec, QWidget& parent)
+QPushButton* makeButtonWidget(const ButtonSpec& design, QWidget& parent)
 {
     auto* widget = new QPushButton(&parent);
-    widget->setObjectName(widgetName(spec.name, -1));
-    widget->setGeometry(pixelRect(spec.rect));
-    widget->setFont(qtFont(spec.font));
+    widget->setObjectName(widgetName(design.name, -1));
+    widget->setGeometry(pixelRect(design.rect));
+    widget->setFont(qtFont(design.font));
     widget->setAutoDefault(false);
     return widget;
 }

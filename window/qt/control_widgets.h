@@ -28,9 +28,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-ClickableLabel* makeLabelWidget(const LabelSpec& spec, QWidget& parent);
-QGroupBox* makeFrameWidget(const FrameSpec& spec, QWidget& parent);
-QPushButton* makeButtonWidget(const ButtonSpec& spec, QWidget& parent);
+ClickableLabel* makeLabelWidget(const LabelSpec& design, QWidget& parent);
+QGroupBox* makeFrameWidget(const FrameSpec& design, QWidget& parent);
+QPushButton* makeButtonWidget(const ButtonSpec& design, QWidget& parent);
 
 // Each copies what the control holds now onto its widget.
 void showLabel(const Label& label, QLabel& widget);

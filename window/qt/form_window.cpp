@@ -22,9 +22,9 @@ void follow(C& control, W& widget, Show show, std::vector<Control*>& followed)
     followed.push_back(&control);
 }
 
-Label& labelOf(Form& form, const LabelSpec& spec)
+Label& labelOf(Form& form, const LabelSpec& design)
 {
-    return spec.index < 0 ? form.label(spec.name) : form.labels(spec.name)[spec.index];
+    return design.index < 0 ? form.label(design.name) : form.labels(design.name)[design.index];
 }
 
 } // namespace
@@ -92,24 +92,24 @@ void FormWindow::buildClientArea(const FormLayout& layout)
     }
 
     std::map<std::string, QWidget*> frames;
-    for (const FrameSpec& spec : layout.frames) {
-        QGroupBox* widget = makeFrameWidget(spec, *client_);
-        frames[spec.name] = widget;
-        follow(form_->frame(spec.name), *widget, showFrame, followed_);
+    for (const FrameSpec& design : layout.frames) {
+        QGroupBox* widget = makeFrameWidget(design, *client_);
+        frames[design.name] = widget;
+        follow(form_->frame(design.name), *widget, showFrame, followed_);
     }
-    for (const LabelSpec& spec : layout.labels) {
-        QWidget* parent = spec.container.empty() ? client_ : frames.at(spec.container);
-        ClickableLabel* widget = makeLabelWidget(spec, *parent);
-        Label& label = labelOf(*form_, spec);
+    for (const LabelSpec& design : layout.labels) {
+        QWidget* parent = design.container.empty() ? client_ : frames.at(design.container);
+        ClickableLabel* widget = makeLabelWidget(design, *parent);
+        Label& label = labelOf(*form_, design);
         follow(label, *widget, showLabel, followed_);
         widget->onPress = [this, &label] {
             if (attached())
                 label.click();
         };
     }
-    for (const ButtonSpec& spec : layout.buttons) {
-        QPushButton* widget = makeButtonWidget(spec, *client_);
-        Button& button = form_->button(spec.name);
+    for (const ButtonSpec& design : layout.buttons) {
+        QPushButton* widget = makeButtonWidget(design, *client_);
+        Button& button = form_->button(design.name);
         follow(button, *widget, showButton, followed_);
         connect(widget, &QPushButton::clicked, this, [this, &button] {
             if (attached())

@@ -9,16 +9,16 @@ std::vector<BuiltMenu> buildMenus(QMenuBar& bar, const std::vector<MenuSpec>& me
     // The menus stay in the window on every desktop, where the layout puts them.
     bar.setNativeMenuBar(false);
     std::vector<BuiltMenu> built;
-    for (const MenuSpec& spec : menus) {
-        BuiltMenu menu{bar.addMenu(QString::fromStdString(spec.caption)), {}};
-        menu.menu->setObjectName(QString::fromStdString(spec.name));
+    for (const MenuSpec& design : menus) {
+        BuiltMenu menu{bar.addMenu(QString::fromStdString(design.caption)), {}};
+        menu.menu->setObjectName(QString::fromStdString(design.name));
         int index = 0;
-        for (const MenuItemSpec& item : spec.items) {
+        for (const MenuItemSpec& item : design.items) {
             QAction* action = item.caption == "-"
                                   ? menu.menu->addSeparator()
                                   : menu.menu->addAction(QString::fromStdString(item.caption));
             action->setObjectName(
-                QString::fromStdString(spec.itemName + "(" + std::to_string(index++) + ")"));
+                QString::fromStdString(design.itemName + "(" + std::to_string(index++) + ")"));
             if (!item.shortcut.empty())
                 action->setShortcut(QKeySequence::fromString(QString::fromStdString(item.shortcut),
                                                              QKeySequence::PortableText));

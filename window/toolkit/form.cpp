@@ -19,28 +19,28 @@ auto& find(Map& map, const std::string& name, const std::string& form)
 
 Form::Form(const FormLayout& layout, Platform& platform) : layout_(layout), platform_(platform)
 {
-    for (const auto& spec : layout.frames)
-        frames_.try_emplace(spec.name, spec.name, spec.caption, spec.visible);
-    for (const auto& spec : layout.labels) {
-        const Frame* container = spec.container.empty() ? nullptr : &frame(spec.container);
-        auto& array = labels_[spec.name];
-        if (spec.index >= 0 && spec.index != array.count())
-            throw std::logic_error(spec.name + " is not laid out in index order");
-        array.add(std::make_unique<Label>(spec.name, spec.index, container, spec.text, spec.back,
-                                          spec.fore, spec.visible));
+    for (const auto& design : layout.frames)
+        frames_.try_emplace(design.name, design.name, design.caption, design.visible);
+    for (const auto& design : layout.labels) {
+        const Frame* container = design.container.empty() ? nullptr : &frame(design.container);
+        auto& array = labels_[design.name];
+        if (design.index >= 0 && design.index != array.count())
+            throw std::logic_error(design.name + " is not laid out in index order");
+        array.add(std::make_unique<Label>(design.name, design.index, container, design.text, design.back,
+                                          design.fore, design.visible));
     }
-    for (const auto& spec : layout.buttons)
-        buttons_.try_emplace(spec.name, spec.name, spec.text, spec.enabled);
-    for (const auto& spec : layout.menus) {
-        auto& menu = menus_.try_emplace(spec.name, spec.name, spec.caption).first->second;
+    for (const auto& design : layout.buttons)
+        buttons_.try_emplace(design.name, design.name, design.text, design.enabled);
+    for (const auto& design : layout.menus) {
+        auto& menu = menus_.try_emplace(design.name, design.name, design.caption).first->second;
         int index = 0;
-        for (const auto& item : spec.items)
-            menu.items().add(std::make_unique<MenuItem>(spec.itemName, index++, menu, item.caption,
+        for (const auto& item : design.items)
+            menu.items().add(std::make_unique<MenuItem>(design.itemName, index++, menu, item.caption,
                                                         item.checked, item.shortcut));
     }
-    for (const auto& spec : layout.timers)
-        timers_.try_emplace(spec.name, spec.name, platform.scheduler, spec.intervalMs,
-                            spec.enabled);
+    for (const auto& design : layout.timers)
+        timers_.try_emplace(design.name, design.name, platform.scheduler, design.intervalMs,
+                            design.enabled);
     for (const auto& name : layout.hiddenLists)
         lists_.try_emplace(name);
 }
