@@ -2,7 +2,8 @@
 # it, and ways to find its windows and read what they show. Source it, then
 # call start_screen and start_game. Everything started is stopped on exit.
 #
-# Needs: $tag (names screenshots and messages), $artifacts (a folder).
+# Needs: $tag (names screenshots and messages), $artifacts (a folder),
+# $window_tool (game_window_tool).
 
 work=$(mktemp -d)
 xvfb_pid="" game_runner_pid="" extra_cleanup=""
@@ -59,10 +60,10 @@ start_game() {
 }
 running() { kill -0 "$game_runner_pid" 2>/dev/null; }
 
-# end_game CLOSE_WINDOW: closes the window titled "$title" by its close box
-# and checks the program ends by itself within 5 s, with status 0.
+# end_game: closes the window titled "$title" by its close box and checks
+# the program ends by itself within 5 s, with status 0.
 end_game() {
-  "$1" "$(find_window "$title")"
+  "$window_tool" close "$(find_window "$title")"
   for _ in $(seq 500); do
     running || break
     sleep 0.01
@@ -104,4 +105,39 @@ read_geometry() {
   y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
   w=$(sed -n 's/^ *Width: *//p' <<<"$info")
   h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# start_sound_server: a private PulseAudio server with one null sink, for the
+# game to play into; record_sound FILE records what the sink plays (raw
+# 16-bit mono at 44100 Hz) until stop_recording.
+start_sound_server() {
+  mkdir -p "$work/pulse/home" "$work/pulse/runtime"
+  chmod 700 "$work/pulse/runtime"
+  local socket="$work/pulse/native"
+  HOME="$work/pulse/home" XDG_RUNTIME_DIR="$work/pulse/runtime" \
+    XDG_CONFIG_HOME="$work/pulse/home/.config" \
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes --use-pid-file=no \
+      --realtime=no --high-priority=no --log-target=stderr \
+      -L "module-null-sink sink_name=e2e rate=44100 channels=1 format=s16le norewinds=1" \
+      -L "module-native-protocol-unix socket=$socket" 2>"$work/pulse/server.log" &
+  pulse_pid=$!
+  extra_cleanup+='kill "$pulse_pid" 2>/dev/null; wait "$pulse_pid" 2>/dev/null || true;'
+  for _ in $(seq 500); do
+    [[ -S $socket ]] && pactl --server="unix:$socket" info >/dev/null 2>&1 && break
+    kill -0 "$pulse_pid" 2>/dev/null || { cat "$work/pulse/server.log" >&2; exit 1; }
+    sleep 0.02
+  done
+  export PULSE_SERVER="unix:$socket"
+  export PULSE_COOKIE="$work/pulse/home/.config/pulse/cookie"
+}
+record_sound() {
+  parec --device=e2e.monitor --raw --format=s16le --rate=44100 --channels=1 \
+    --latency-msec=10 >"$1" 2>"$work/pulse/parec.log" &
+  recorder_pid=$!
+  extra_cleanup+='kill "$recorder_pid" 2>/dev/null;'
+  sleep 0.3 # the recording is running before anything is played
+}
+stop_recording() {
+  kill "$recorder_pid" 2>/dev/null
+  wait "$recorder_pid" 2>/dev/null || true
 }

@@ -2,7 +2,7 @@
 # top-left (the client area starts below the menu bar), worked out by hand
 # from the window's design, and ways to read and click them.
 #
-# Needs: $game (the window id), $menu_bar (its height), $screen_pixels.
+# Needs: $game (the window id), $menu_bar (its height), $window_tool.
 
 # client X Y: a point of the client area, as the window sees it.
 client() { echo "$1,$(( $2 + menu_bar ))"; }
@@ -38,11 +38,11 @@ board_shown() {
   for k in $(seq 0 74); do
     points+=("$(( 688 + 8 + 32 * (k / 15) + 2 )),$(( 16 + 48 + 32 * (k % 15) + 2 + menu_bar ))")
   done
-  "$screen_pixels" "$game" "${points[@]}" | grep -c '^255 255 255$' || true
+  "$window_tool" read "$game" "${points[@]}" | grep -c '^255 255 255$' || true
 }
 
 # Pixels of a colour in a box of the client area: X Y W H R,G,B.
-pixels_of() { "$screen_pixels" "$game" "$(client "$1" "$2"),$3,$4=$5~60"; }
+pixels_of() { "$window_tool" read "$game" "$(client "$1" "$2"),$3,$4=$5~60"; }
 
 current_number_ink() { pixels_of 416 16 49 33 0,128,0; }
 message_ink() { pixels_of 40 8 289 41 192,0,0; }

@@ -4,9 +4,9 @@
 # and clears the board; a number is called every 5000 ms (the current number
 # and its board label appear); Ctrl+N starts afresh; Pause stops the calls.
 #
-# Usage: game_play_test.sh BINGO SCREEN_PIXELS CLOSE_WINDOW ARTIFACTS
+# Usage: game_play_test.sh BINGO WINDOW_TOOL ARTIFACTS
 set -euo pipefail
-bingo=$1 screen_pixels=$2 close_window=$3 artifacts=$4
+bingo=$1 window_tool=$2 artifacts=$3
 tag=1024x768
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
@@ -57,5 +57,5 @@ at 10700
 expect "board labels shown while paused, past the next call's time" "$(board_shown)" "== 1"
 screenshot game-play-paused
 
-end_game "$close_window"
+end_game
 echo "PASS ($tag): New by menu and by Ctrl+N, calls every 5000 ms, Pause stops them"

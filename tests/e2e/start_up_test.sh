@@ -6,10 +6,10 @@
 # both windows go to ARTIFACTS. There is no window manager, so a window's
 # outer size is its client area plus the menu bar.
 #
-# Usage: start_up_test.sh WIDTH HEIGHT Form1|frmBingo800 BINGO CLOSE_WINDOW ARTIFACTS
+# Usage: start_up_test.sh WIDTH HEIGHT Form1|frmBingo800 BINGO WINDOW_TOOL ARTIFACTS
 set -euo pipefail
 
-screen_width=$1 screen_height=$2 expected=$3 bingo=$4 close_window=$5 artifacts=$6
+screen_width=$1 screen_height=$2 expected=$3 bingo=$4 window_tool=$5 artifacts=$6
 case $expected in
   Form1)       client_width=861 client_height=564 ;;
   frmBingo800) client_width=633 client_height=427 ;;
@@ -57,7 +57,7 @@ done
 sleep 0.5
 screenshot start-up-game
 
-end_game "$close_window"
+end_game
 
 peak=$(peak_memory_kib)
 echo "PASS ($tag): splash at $splash_seen ms, $expected (${w}x$h at $x,$y) at $game_seen ms" \

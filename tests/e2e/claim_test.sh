@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real game on a private 1024 x 768 Xvfb screen with a private sound
+# server, played with the mouse and read off the screen and the speakers:
+# choosing "4 Corners" paints the corners of the demo grid; after New, each
+# click on a corner of card 1 turns it blue with white digits and is heard;
+# a claim before any number is called shows "No bingo", which is gone three
+# seconds later, and the calling goes on.
+#
+# Usage: claim_test.sh BINGO WINDOW_TOOL SOUND_BURSTS ARTIFACTS
+set -euo pipefail
+bingo=$1 window_tool=$2 sound_bursts=$3 artifacts=$4
+tag=1024x768
+source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/form1_screen.sh"
+
+expect() { # expect WHAT ACTUAL COMPARISON
+  (( $2 $3 )) || fail "$1: $2, expected $3"
+}
+# at MS_AFTER: sleeps until that long after $t0.
+at() { local left=$(( t0 + $1 - $(now_ms) )); (( left > 0 )) && sleep "$(( left / 1000 )).$(printf %03d $(( left % 1000 )))"; true; }
+
+start_screen 1024 768
+start_sound_server
+start_game "$bingo"
+game=$(wait_for_window "$title" 6000 "the game window")
+read_geometry "$game"
+menu_bar=$(( h - 564 ))
+sleep 0.3
+
+choose_menu_item $options_menu_x 2 10 # Options › 4 Corners
+for square in 0 4 20 24; do
+  expect "blue in demo square $square for 4 Corners" "$(demo_square_blue $square)" "> 50"
+done
+for square in 5 12 9 22; do
+  expect "blue in demo square $square for 4 Corners" "$(demo_square_blue $square)" "== 0"
+done
+
+choose_menu_item $game_menu_x 0 3 # Game › New
+t0=$(now_ms)
+sleep 2 # the logo sound is long over; the recording hears only the clicks
+record_sound "$work/clicks.raw"
+recording_started=$(now_ms)
+clicked_at=()
+for cell in 0 4 20 24; do
+  read -r cx cy _ _ <<<"$(cell_box $cell $card1_frame)"
+  expect "blue in card 1's cell $cell before its click" "$(cell_blue $cell $card1_frame)" "== 0"
+  clicked_at+=($(( $(now_ms) - recording_started )))
+  click_client $(( cx + 12 )) $(( cy + 12 ))
+  expect "blue in card 1's cell $cell after its click" "$(cell_blue $cell $card1_frame)" "> 300"
+  expect "white digits in card 1's cell $cell after its click" "$(cell_white $cell $card1_frame)" "> 10"
+  sleep 0.3
+done
+sleep 0.3
+stop_recording
+screenshot claim-marked
+
+mapfile -t bursts < <("$sound_bursts" "$work/clicks.raw")
+(( ${#bursts[@]} == 4 )) || fail "heard ${#bursts[@]} sounds for 4 clicks: ${bursts[*]:-none}"
+# Each click is heard once, in step with the clicks (the recording's own
+# start is known only to within its latency, so the spacing is compared).
+for i in 1 2 3; do
+  heard=$(( ${bursts[i]%% *} - ${bursts[0]%% *} ))
+  clicked=$(( clicked_at[i] - clicked_at[0] ))
+  (( heard > clicked - 80 && heard < clicked + 80 )) ||
+    fail "click $i was heard ${heard} ms after the first, but made ${clicked} ms after it"
+done
+
+(( $(now_ms) - t0 < 4500 )) || fail "the claim comes too late: a number may have been called"
+click_client $bingo_button
+t0=$(now_ms)
+expect "the no-win notice on the message line" "$(message_ink)" "> 50"
+screenshot claim-no-bingo
+at 2500
+expect "the notice still there 2.5 s after the claim" "$(message_ink)" "> 50"
+at 3500
+expect "the notice gone 3.5 s after the claim" "$(message_ink)" "== 0"
+# Calling resumes at 3000 ms; the first number comes one interval later.
+at 7500
+expect "board labels shown before calling resumed its interval" "$(board_shown)" "== 0"
+at 8800
+expect "board labels shown after calling went on" "$(board_shown)" "== 1"
+
+end_game
+echo "PASS ($tag): demo for 4 Corners, four marks seen and heard, no-win notice for 3 s, calling goes on"

@@ -1,0 +1,119 @@
+// What the end-to-end tests do to a window of the game, as a player would:
+//   game_window_tool close WINDOW
+//       asks the window to close the way its close box does (the
+//       WM_DELETE_WINDOW message, which reaches it with or without a window
+//       manager)
+//   game_window_tool read WINDOW X,Y ...
+//       prints "R G B" of each point as the screen shows it
+//   game_window_tool read WINDOW X,Y,W,H=R,G,B~T ...
+//       prints how many pixels of the box lie within T of the colour
+// Points and boxes are pixels from the window's top-left, all read from one
+// grab of the window.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct Rgb {
+    long r, g, b;
+};
+
+Rgb colourAt(XImage* image, int x, int y)
+{
+    // A 24-bit true-colour screen, as Xvfb's is.
+    const unsigned long pixel = XGetPixel(image, x, y);
+    return {static_cast<long>((pixel >> 16) & 0xff), static_cast<long>((pixel >> 8) & 0xff),
+            static_cast<long>(pixel & 0xff)};
+}
+
+bool near(Rgb a, Rgb b, long tolerance)
+{
+    return std::labs(a.r - b.r) <= tolerance && std::labs(a.g - b.g) <= tolerance &&
+           std::labs(a.b - b.b) <= tolerance;
+}
+
+int close(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return 0;
+}
+
+int read(Display* display, Window window, int count, char** what)
+{
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.depth < 24) {
+        std::fprintf(stderr, "no 24-bit window to read\n");
+        return 1;
+    }
+    // XDestroyImage is a macro, so it needs a function around it.
+    auto destroy = [](XImage* image) { XDestroyImage(image); };
+    std::unique_ptr<XImage, decltype(destroy)> image(
+        XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap),
+        destroy);
+    if (!image) {
+        std::fprintf(stderr, "cannot read the window\n");
+        return 1;
+    }
+    auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < attributes.width && y < attributes.height;
+    };
+    for (int arg = 0; arg < count; ++arg) {
+        int x = 0, y = 0, w = 0, h = 0, tolerance = 0;
+        Rgb wanted{};
+        if (std::sscanf(what[arg], "%d,%d,%d,%d=%ld,%ld,%ld~%d", &x, &y, &w, &h, &wanted.r,
+                        &wanted.g, &wanted.b, &tolerance) == 8) {
+            if (!inside(x, y) || !inside(x + w - 1, y + h - 1)) {
+                std::fprintf(stderr, "box %s is outside the window\n", what[arg]);
+                return 2;
+            }
+            long matching = 0;
+            for (int row = y; row < y + h; ++row)
+                for (int column = x; column < x + w; ++column)
+                    matching += near(colourAt(image.get(), column, row), wanted, tolerance);
+            std::printf("%ld\n", matching);
+        } else if (std::sscanf(what[arg], "%d,%d", &x, &y) == 2 && inside(x, y)) {
+            const Rgb colour = colourAt(image.get(), x, y);
+            std::printf("%ld %ld %ld\n", colour.r, colour.g, colour.b);
+        } else {
+            std::fprintf(stderr, "cannot read %s\n", what[arg]);
+            return 2;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool closing = argc == 3 && std::strcmp(argv[1], "close") == 0;
+    const bool reading = argc >= 4 && std::strcmp(argv[1], "read") == 0;
+    if (!closing && !reading) {
+        std::fprintf(stderr, "usage: %s close WINDOW | read WINDOW X,Y|X,Y,W,H=R,G,B~T ...\n",
+                     argv[0]);
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "%s: no display\n", argv[0]);
+        return 1;
+    }
+    const Window window = std::strtoul(argv[2], nullptr, 0);
+    const int status = closing ? close(display, window) : read(display, window, argc - 3, argv + 3);
+    XCloseDisplay(display);
+    return status;
+}
