@@ -1,0 +1,102 @@
+#include "window/sound/wav_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace bingo;
+
+namespace {
+
+// The clips as the build made them, beside the game.
+const std::filesystem::path clipFolder = BINGO_CLIP_FOLDER;
+
+struct ClipFacts {
+    std::string name;
+    double shortest, longest; // seconds
+};
+
+void PrintTo(const ClipFacts& facts, std::ostream* out) { *out << facts.name; }
+
+double seconds(const PcmClip& clip)
+{
+    return static_cast<double>(clip.frames()) / clip.format.sampleRate;
+}
+
+double rms(const PcmClip& clip, double from, double to)
+{
+    const auto first = static_cast<std::size_t>(from * clip.format.sampleRate);
+    const auto last =
+        std::min(clip.samples.size(), static_cast<std::size_t>(to * clip.format.sampleRate));
+    double sum = 0;
+    for (std::size_t i = first; i < last; ++i)
+        sum += static_cast<double>(clip.samples[i]) * clip.samples[i];
+    return last > first ? std::sqrt(sum / static_cast<double>(last - first)) / 32768 : 0;
+}
+
+// How often the sound crosses zero, per second: bright sounds cross often.
+double crossingsPerSecond(const PcmClip& clip)
+{
+    int crossings = 0;
+    for (std::size_t i = 1; i < clip.samples.size(); ++i)
+        crossings += (clip.samples[i - 1] < 0) != (clip.samples[i] < 0);
+    return crossings / seconds(clip);
+}
+
+const ClipFacts gameClips[] = {{"logo.wav", 1.5, 2.0},
+                               {"click.wav", 0.05, 0.08},
+                               {"applause.wav", 2.0, 3.0},
+                               {"haha.wav", 1.2, 1.8}};
+
+class GameClip : public ::testing::TestWithParam<ClipFacts> {};
+
+TEST_P(GameClip, IsSixteenBitMonoAt44100HzOfItsLength)
+{
+    const auto reading = readWavFile(clipFolder / GetParam().name);
+    ASSERT_TRUE(reading.ok()) << reading.problem;
+    EXPECT_EQ(reading.clip.format, (PcmFormat{44100, 1}));
+    EXPECT_GE(seconds(reading.clip), GetParam().shortest);
+    EXPECT_LE(seconds(reading.clip), GetParam().longest);
+}
+
+TEST_P(GameClip, IsClearlyAudibleWithoutClipping)
+{
+    const auto clip = readWavFile(clipFolder / GetParam().name).clip;
+    int peak = 0;
+    for (std::int16_t sample : clip.samples)
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    EXPECT_GT(peak, 16000);
+    EXPECT_LT(peak, 32767);
+}
+
+// So that a player that drops a clip's end is caught by ear and by test.
+TEST_P(GameClip, SoundsOnIntoItsLastTenth)
+{
+    const auto clip = readWavFile(clipFolder / GetParam().name).clip;
+    const double length = seconds(clip);
+    EXPECT_GT(rms(clip, length * 0.9, length), 0.002);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clips, GameClip, ::testing::ValuesIn(gameClips), [](const auto& info) {
+    return info.param.name.substr(0, info.param.name.find('.'));
+});
+
+TEST(GameClips, AreEachClearlyDistinct)
+{
+    std::vector<PcmClip> clips;
+    for (const auto& facts : gameClips)
+        clips.push_back(readWavFile(clipFolder / facts.name).clip);
+    for (std::size_t a = 0; a < clips.size(); ++a) {
+        for (std::size_t b = a + 1; b < clips.size(); ++b) {
+            const bool lengthDiffers = std::abs(seconds(clips[a]) - seconds(clips[b])) > 0.2;
+            const double brightA = crossingsPerSecond(clips[a]),
+                         brightB = crossingsPerSecond(clips[b]);
+            const bool brightnessDiffers =
+                std::abs(brightA - brightB) > 0.25 * std::max(brightA, brightB);
+            EXPECT_TRUE(lengthDiffers || brightnessDiffers)
+                << gameClips[a].name << " and " << gameClips[b].name;
+        }
+    }
+}
+
+} // namespace

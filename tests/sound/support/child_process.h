@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace bingo::testing {
+
+// A program run with exactly the environment given, its output (standard
+// output and error together) going to a file. It dies with the thread that
+// started it, and is killed when the object goes while it still runs.
+class ChildProcess {
+public:
+    ChildProcess(const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment, const std::filesystem::path& output);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool started() const { return pid_ > 0 || status_.has_value(); }
+    bool running();
+    // Its status as waitpid() gives it once ended; nothing while it runs on.
+    std::optional<int> waitFor(std::chrono::milliseconds limit);
+    // Asks it to end, then makes it.
+    void stop(std::chrono::milliseconds grace);
+    void signal(int number);
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+};
+
+} // namespace bingo::testing

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "window/sound/pcm_clip.h"
+
+#include <string>
+#include <vector>
+
+namespace bingo {
+
+// The game's four sound clips, synthesised: 16-bit mono at 44100 Hz.
+inline constexpr PcmFormat clipFormat{44100, 1};
+
+PcmClip logoJingle();   // a rising bell arpeggio settling on a chord
+PcmClip clickTick();    // a short wooden tick
+PcmClip applauseClip(); // many hands clapping, swelling and fading
+PcmClip laughClip();    // a voiced "ha ha ha ha", falling in pitch
+
+struct NamedClip {
+    std::string name;
+    PcmClip clip;
+};
+std::vector<NamedClip> gameClips();
+
+} // namespace bingo
