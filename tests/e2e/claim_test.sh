@@ -37,7 +37,7 @@ done
 
 choose_menu_item $game_menu_x 0 3 # Game › New
 t0=$(now_ms)
-sleep 2 # the logo sound is long over; the recording hears only the clicks
+# The logo sound is over by now, so the recording hears only the clicks.
 record_sound "$work/clicks.raw"
 recording_started=$(now_ms)
 clicked_at=()
@@ -48,9 +48,9 @@ for cell in 0 4 20 24; do
   click_client $(( cx + 12 )) $(( cy + 12 ))
   expect "blue in card 1's cell $cell after its click" "$(cell_blue $cell $card1_frame)" "> 300"
   expect "white digits in card 1's cell $cell after its click" "$(cell_white $cell $card1_frame)" "> 10"
-  sleep 0.3
+  sleep 0.1
 done
-sleep 0.3
+sleep 0.2
 stop_recording
 screenshot claim-marked
 

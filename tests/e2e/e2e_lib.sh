@@ -6,17 +6,23 @@
 # $window_tool (game_window_tool).
 
 work=$(mktemp -d)
-xvfb_pid="" game_runner_pid="" extra_cleanup=""
+xvfb_pid="" game_runner_pid=""
+helper_pids=() # sound server and recorder, stopped before the screen
 readonly title="Tarnwick Bingo"
 
 game_pid() { pgrep -P "$game_runner_pid" 2>/dev/null || true; }
 cleanup() {
-  [[ -n $extra_cleanup ]] && eval "$extra_cleanup"
+  set +e # stop everything, whatever is already gone
   if [[ -n $game_runner_pid ]]; then
     local pid; pid=$(game_pid)
     [[ -n $pid ]] && kill "$pid" 2>/dev/null
     wait "$game_runner_pid" 2>/dev/null || true
   fi
+  local pid
+  for pid in "${helper_pids[@]}"; do
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null || true
+  done
   if [[ -n $xvfb_pid ]]; then
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null || true
@@ -38,7 +44,8 @@ screenshot() { mkdir -p "$artifacts"; import -window root "$artifacts/$1-$tag.pn
 # start_screen WIDTH HEIGHT: a private X server nobody else uses.
 start_screen() {
   # -displayfd: the server takes a free display number and writes it here.
-  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # Its output goes to files, so nothing left behind could hold a test's output open.
+  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1000); do
     grep -q '^[0-9]' "$work/display" 2>/dev/null && break
@@ -119,9 +126,9 @@ start_sound_server() {
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes --use-pid-file=no \
       --realtime=no --high-priority=no --log-target=stderr \
       -L "module-null-sink sink_name=e2e rate=44100 channels=1 format=s16le norewinds=1" \
-      -L "module-native-protocol-unix socket=$socket" 2>"$work/pulse/server.log" &
+      -L "module-native-protocol-unix socket=$socket" >"$work/pulse/server.log" 2>&1 &
   pulse_pid=$!
-  extra_cleanup+='kill "$pulse_pid" 2>/dev/null; wait "$pulse_pid" 2>/dev/null || true;'
+  helper_pids+=("$pulse_pid")
   for _ in $(seq 500); do
     [[ -S $socket ]] && pactl --server="unix:$socket" info >/dev/null 2>&1 && break
     kill -0 "$pulse_pid" 2>/dev/null || { cat "$work/pulse/server.log" >&2; exit 1; }
@@ -134,7 +141,7 @@ record_sound() {
   parec --device=e2e.monitor --raw --format=s16le --rate=44100 --channels=1 \
     --latency-msec=10 >"$1" 2>"$work/pulse/parec.log" &
   recorder_pid=$!
-  extra_cleanup+='kill "$recorder_pid" 2>/dev/null;'
+  helper_pids=("$recorder_pid" "${helper_pids[@]}")
   sleep 0.3 # the recording is running before anything is played
 }
 stop_recording() {
