@@ -13,12 +13,6 @@ tag=1024x768
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 
-expect() { # expect WHAT ACTUAL COMPARISON
-  (( $2 $3 )) || fail "$1: $2, expected $3"
-}
-# at MS_AFTER: sleeps until that long after $t0.
-at() { local left=$(( t0 + $1 - $(now_ms) )); (( left > 0 )) && sleep "$(( left / 1000 )).$(printf %03d $(( left % 1000 )))"; true; }
-
 start_screen 1024 768
 start_sound_server
 start_game "$bingo"

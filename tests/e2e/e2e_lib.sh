@@ -39,6 +39,18 @@ fail() {
 }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 since_start() { echo $(( $(now_ms) - started )); }
+
+# expect WHAT ACTUAL COMPARISON, e.g. expect "cells marked" "$n" "== 4"; the
+# failure tells how long after $t0 (the test's last mark in time) it came.
+expect() {
+  (( $2 $3 )) || fail "$1: $2, expected $3 ($(( $(now_ms) - ${t0:-started} )) ms after t0)"
+}
+# at MS: sleeps until MS milliseconds after $t0.
+at() {
+  local left=$(( t0 + $1 - $(now_ms) ))
+  (( left > 0 )) && sleep "$(( left / 1000 )).$(printf %03d $(( left % 1000 )))"
+  true
+}
 screenshot() { mkdir -p "$artifacts"; import -window root "$artifacts/$1-$tag.png"; }
 
 # start_screen WIDTH HEIGHT: a private X server nobody else uses.

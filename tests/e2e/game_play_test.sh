@@ -18,12 +18,6 @@ read_geometry "$game"
 menu_bar=$(( h - 564 ))
 sleep 0.3
 
-expect() { # expect WHAT ACTUAL COMPARISON
-  (( $2 $3 )) || fail "$1: $2, expected $3 ($(( $(now_ms) - ${t0:-started} )) ms after the last New)"
-}
-# at MS_AFTER: sleeps until that long after $t0.
-at() { local left=$(( t0 + $1 - $(now_ms) )); (( left > 0 )) && sleep "$(( left / 1000 )).$(printf %03d $(( left % 1000 )))"; true; }
-
 expect "board labels shown before any game" "$(board_shown)" "== 0"
 expect "digits on the computer's card before any game" "$(cell_ink 0 $computer_frame)" "== 0"
 
