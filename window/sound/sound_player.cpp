@@ -55,7 +55,7 @@ std::filesystem::path programDataFolder()
     if (error)
         return {};
     const auto folder = executable.parent_path();
-    const auto installed = folder.parent_path() / "share" / "tarnwick-bingo";
+    const auto installed = (folder / BINGO_INSTALLED_DATA_FROM_BINARY).lexically_normal();
     return std::filesystem::is_directory(installed, error) ? installed : folder;
 }
 
