@@ -69,6 +69,23 @@ start_screen() {
   export XDG_RUNTIME_DIR="$work/runtime"
 }
 
+# start_window_manager: openbox with its own default configuration on the
+# private screen, as a player's desktop runs it; returns once it manages
+# the screen (it has set _NET_SUPPORTING_WM_CHECK on the root window).
+start_window_manager() {
+  mkdir -p "$work/wm/home"
+  HOME="$work/wm/home" XDG_CONFIG_HOME="$work/wm/home/.config" \
+    openbox --sm-disable >"$work/wm/openbox.log" 2>&1 &
+  local wm_pid=$!
+  helper_pids+=("$wm_pid")
+  for _ in $(seq 500); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || { cat "$work/wm/openbox.log" >&2; exit 1; }
+    sleep 0.01
+  done
+  fail "openbox did not take the screen within 5 s"
+}
+
 # start_game BINGO: runs the program under /usr/bin/time, which reports its
 # peak memory in $work/time.txt once it has ended; $started is taken just
 # before the launch.
