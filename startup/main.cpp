@@ -1,4 +1,5 @@
 #include "startup/launcher.h"
+#include "startup/standard_streams.h"
 #include "window/qt/qt_platform.h"
 #include "window/sound/sound_player.h"
 
@@ -6,6 +7,8 @@
 
 int main(int, char** argv)
 {
+    bingo::keepStandardStreamsOpen();
+
     // The game takes no command line: Qt sees the program's name alone.
     int qtArgc = 1;
     char programName[] = "bingo";
