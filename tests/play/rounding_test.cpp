@@ -1,5 +1,5 @@
-#include "tests/play/game_table.h"
-#include "tests/play/scripted_random.h"
+#include "tests/support/game_table.h"
+#include "tests/support/scripted_random.h"
 
 #include "play/deal_card.h"
 #include "play/draw_order.h"
