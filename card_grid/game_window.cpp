@@ -3,7 +3,7 @@
 namespace bingo {
 
 GameWindow::GameWindow(const GameWindowLayout& layout, Platform& platform, RandomSource& random)
-    : layout(layout), form(layout.form, platform), platform(platform), random(random),
+    : form(layout.form, platform), platform(platform), random(random),
       lblComp(form.labels("lblComp")), lblDrawnNos(form.labels("lblDrawnNos")),
       lstTemp(form.list("lstTemp")), lblDrawnN(form.label("lblDrawnN")),
       Label3(form.label("Label3")), lblMessages(form.label("lblMessages")),

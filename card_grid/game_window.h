@@ -18,7 +18,6 @@ public:
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
 
-    const GameWindowLayout& layout;
     Form form;
     Platform& platform;
     RandomSource& random;

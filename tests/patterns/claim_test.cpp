@@ -312,6 +312,8 @@ struct Situation {
     const char* pauseCaption;
 };
 
+void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.name; }
+
 class FailedClaimFrom : public ::testing::TestWithParam<Situation>, public GameOnTable {
 protected:
     FailedClaimFrom() : GameOnTable(form1Layout()) { startGame(); }
@@ -350,6 +352,6 @@ INSTANTIATE_TEST_SUITE_P(
                       game.window().Timer1.setEnabled(false);
                   },
                   "Pause"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    printedName);
 
 } // namespace

@@ -293,9 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                           SpeedCase{"SlowerThenFaster", {0, 1}, false, true, 5000},
                           SpeedCase{"FasterThenSlower", {1, 0}, true, false, 10000},
                           SpeedCase{"SlowerFasterFaster", {0, 1, 1}, false, false, 5000})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    printedName);
 
 class CardsMenu : public ::testing::TestWithParam<int> {
 protected:

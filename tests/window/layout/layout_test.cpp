@@ -1,3 +1,4 @@
+#include "tests/support/case_names.h"
 #include "tests/support/fake_platform.h"
 #include "window/layout/game_window_layout.h"
 #include "window/layout/splash_layouts.h"
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "mnuSpeeditem", "Ctrl+N"},
                       Differences{"frmBingo800", frmBingo800Layout, 2, false, 8000, "Pause",
                                   "4  Corners", "Speed", "mnuSpeedItem", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    printedName);
 
 TEST(PlayerCardNames, FollowTheCardNumber)
 {

@@ -1,3 +1,4 @@
+#include "tests/support/case_names.h"
 #include "tests/support/fake_platform.h"
 #include "window/toolkit/colour.h"
 #include "window/toolkit/conversions.h"
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundingCase{"JustUnderSeventyFiveUp", 74.99999f, 75},
                       RoundingCase{"MinusAHalfToZero", -0.5f, 0},
                       RoundingCase{"MinusOneAndAHalfToMinusTwo", -1.5f, -2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    printedName);
 
 TEST(NumberTexts, ArePlainDecimalDigits)
 {
