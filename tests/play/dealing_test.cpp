@@ -49,10 +49,8 @@ void expectColumnsOfTheirOwnRanges(const ControlArray<Label>& card)
 
 void expectUnmarkedButTheCentre(const ControlArray<Label>& card)
 {
-    for (int cell : everyCellButTheCentre()) {
-        EXPECT_EQ(card[cell].backColour(), palette(15)) << "cell " << cell;
-        EXPECT_EQ(card[cell].foreColour(), palette(0)) << "cell " << cell;
-    }
+    for (int cell : everyCellButTheCentre())
+        EXPECT_EQ(looks::lookOf(card[cell]), looks::unmarked) << "cell " << cell;
 }
 
 class Dealing : public EachWindow {};
@@ -99,8 +97,8 @@ TEST_P(Dealing, EveryOtherCellComesOutUnmarkedWhateverItShowedBefore)
     // and the player's marks stay on theirs.
     putLast(window.lstTemp, window.lblComp[0].text());
     table.waitCalls(75);
-    ASSERT_EQ(window.lblComp[0].backColour(), palette(9));
-    ASSERT_EQ(window.lblComp[24].foreColour(), palette(15));
+    ASSERT_EQ(looks::lookOf(window.lblComp[0]), looks::marked);
+    ASSERT_EQ(looks::lookOf(window.lblComp[24]), looks::marked);
     for (auto* card : window.playerCards)
         for (int cell : {0, 6, 24})
             looks::mark((*card)[cell]);

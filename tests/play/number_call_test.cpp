@@ -81,8 +81,8 @@ TEST_P(NumberCall, NumberOnTheComputersCardMarksExactlyItsCell)
     std::vector<SeenCell> expected = looksOf(window.lblComp);
     for (int cell : cells) {
         table.waitCalls(1);
-        expected[static_cast<std::size_t>(cell)].back = palette(9);
-        expected[static_cast<std::size_t>(cell)].fore = palette(15);
+        expected[static_cast<std::size_t>(cell)].back = looks::marked.back;
+        expected[static_cast<std::size_t>(cell)].fore = looks::marked.text;
         ASSERT_EQ(looksOf(window.lblComp), expected) << "after calling cell " << cell;
     }
 }
