@@ -52,8 +52,8 @@ protected:
 
 TEST_P(PatternChoice, DemoShowsTheChosenPatternAndOnlyItsItemStaysChecked)
 {
-    EXPECT_EQ(item.caption(),
-              std::string(kind.name) == largeWindow.name ? pattern.form1Caption : pattern.compactCaption);
+    const bool large = std::string(kind.name) == largeWindow.name;
+    EXPECT_EQ(item.caption(), large ? pattern.form1Caption : pattern.compactCaption);
 
     window.mnuOptionsItem[(pattern.index + 1) % patternCount].click();
     const auto before = windowState(window, opened.fake);
@@ -136,7 +136,7 @@ TEST_P(SeveralOrNoCheckMarks, TheLowestCheckedItemWinsAndNoneOfTheFirstNineMeans
 INSTANTIATE_TEST_SUITE_P(CheckMarks, SeveralOrNoCheckMarks,
                          ::testing::Values(CheckMarksCase{"LetterHAndNumber7", {3, 6}, 3},
                                            CheckMarksCase{"FourCornersAndCoverAll", {2, 9}, 2},
-                                           CheckMarksCase{"SingleBingoLetterTLetterN", {0, 1, 8}, 0},
+                                           CheckMarksCase{"SingleBingoAndMore", {0, 1, 8}, 0},
                                            CheckMarksCase{"LetterNAndCoverAll", {8, 9}, 8},
                                            CheckMarksCase{"CoverAllAlone", {9}, 9},
                                            CheckMarksCase{"None", {}, 9}),

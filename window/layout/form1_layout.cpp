@@ -72,9 +72,10 @@ GameWindowLayout build()
                             .visible = false});
     }
 
+    constexpr FontSpec buttonFont{12, true, false};
     f.buttons = {
-        {"cmdPauseResume", {1200, 4680, 1215, 495}, w.pauseResumeCaption, {12, true, false}, false},
-        {"cmdBingo",       {1200, 5520, 1215, 495}, "Bingo", {12, true, false}, false},
+        {"cmdPauseResume", {1200, 4680, 1215, 495}, w.pauseResumeCaption, buttonFont, false},
+        {"cmdBingo",       {1200, 5520, 1215, 495}, "Bingo",              buttonFont, false},
     };
 
     f.menus = gameWindowMenus(w);

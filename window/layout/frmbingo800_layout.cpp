@@ -70,9 +70,10 @@ GameWindowLayout build()
                             .visible = false});
     }
 
+    constexpr FontSpec buttonFont{9.75, true, false};
     f.buttons = {
-        {"cmdPauseResume", {2040, 4440, 1215, 495}, w.pauseResumeCaption, {9.75, true, false}, false},
-        {"cmdBingo",       {2040, 5400, 1215, 495}, "Bingo", {9.75, true, false}, false},
+        {"cmdPauseResume", {2040, 4440, 1215, 495}, w.pauseResumeCaption, buttonFont, false},
+        {"cmdBingo",       {2040, 5400, 1215, 495}, "Bingo",              buttonFont, false},
     };
 
     f.menus = gameWindowMenus(w);

@@ -22,7 +22,10 @@ inline MenuSpec optionsMenu(const GameWindowLayout& window)
              {"Cover All"}}};
 }
 
-inline MenuSpec cardsMenu() { return {"mnuCards", "&Cards", "mnuCardsItem", {{"1"}, {"2"}, {"3"}, {"4"}}}; }
+inline MenuSpec cardsMenu()
+{
+    return {"mnuCards", "&Cards", "mnuCardsItem", {{"1"}, {"2"}, {"3"}, {"4"}}};
+}
 
 inline MenuSpec speedMenu(const GameWindowLayout& window)
 {

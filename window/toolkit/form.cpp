@@ -35,8 +35,8 @@ Form::Form(const FormLayout& layout, Platform& platform) : layout_(layout), plat
         auto& menu = menus_.try_emplace(design.name, design.name).first->second;
         int index = 0;
         for (const auto& item : design.items)
-            menu.items().add(
-                std::make_unique<MenuItem>(design.itemName, index++, menu, item.caption, item.checked));
+            menu.items().add(std::make_unique<MenuItem>(design.itemName, index++, menu,
+                                                        item.caption, item.checked));
     }
     for (const auto& design : layout.timers)
         timers_.try_emplace(design.name, design.name, platform.scheduler, design.intervalMs,

@@ -16,7 +16,8 @@ namespace {
 template <typename Spec>
 const Spec* find(const std::vector<Spec>& specs, const std::string& name)
 {
-    auto it = std::find_if(specs.begin(), specs.end(), [&](const Spec& s) { return s.name == name; });
+    auto it = std::find_if(specs.begin(), specs.end(),
+                           [&](const Spec& spec) { return spec.name == name; });
     return it == specs.end() ? nullptr : &*it;
 }
 

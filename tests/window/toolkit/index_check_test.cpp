@@ -32,7 +32,8 @@ TEST_F(IndexCheckDeathTest, AControlArrayStopsAtAnIndexOutsideIt)
 {
     ControlArray<Label> cells;
     for (int i = 0; i < 25; ++i)
-        cells.add(std::make_unique<Label>("lblComp", i, nullptr, "", windowBackground, windowText, true));
+        cells.add(std::make_unique<Label>("lblComp", i, nullptr, "", windowBackground, windowText,
+                                          true));
     EXPECT_EQ(cells[24].index(), 24);
     EXPECT_DEATH(cells[25], "a control array has no index 25 \\(it holds 25\\)");
     EXPECT_DEATH(cells[-1], "a control array has no index -1");

@@ -50,7 +50,8 @@ TEST_P(RoundHalfEven, GoesToNearestWithTiesToEven)
 
 INSTANTIATE_TEST_SUITE_P(
     TiesAndBorders, RoundHalfEven,
-    ::testing::Values(RoundingCase{"HalfToZero", 0.5f, 0}, RoundingCase{"OneAndAHalfToTwo", 1.5f, 2},
+    ::testing::Values(RoundingCase{"HalfToZero", 0.5f, 0},
+                      RoundingCase{"OneAndAHalfToTwo", 1.5f, 2},
                       RoundingCase{"TwoAndAHalfToTwo", 2.5f, 2},
                       RoundingCase{"FourteenAndAHalfToFourteen", 14.5f, 14},
                       RoundingCase{"FifteenAndAHalfToSixteen", 15.5f, 16},
