@@ -1,15 +1,16 @@
 #include "patterns/claim.h"
 
-#include "patterns/card_test.h"
+#include "card_grid/card_grid.h"
+#include "card_grid/cell_looks.h"
+#include "card_grid/game_window.h"
 #include "patterns/pattern_catalogue.h"
-#include "play/game_window.h"
+#include "patterns/pattern_match.h"
+#include "window/messages/message_texts.h"
 #include "window/toolkit/conversions.h"
 
 namespace bingo {
 
 namespace {
-
-constexpr int fourCorners = 2;
 
 // A cell helps a claim only when it is marked and its number has really
 // been called, which the board shows; a marked but uncalled number never
@@ -31,13 +32,13 @@ void playerWins(GameWindow& window)
     // A notice from a failed claim moments ago would clear the win from the
     // line and resume calling when its time is up.
     window.Timer2.setEnabled(false);
-    window.lblMessages.setText("You Win!");
+    window.lblMessages.setText(youWinMessage);
 }
 
 void noBingo(GameWindow& window, int patternIndex)
 {
     const bool lowerCase = patternIndex == singleBingo || patternIndex == fourCorners;
-    window.lblMessages.setText(lowerCase ? "No bingo" : "No Bingo");
+    window.lblMessages.setText(lowerCase ? noBingoLowerCaseMessage : noBingoMessage);
     window.platform.beeper.beep();
     // Each failed claim gets its own full 3000 ms, also when the timer is
     // still counting for an earlier one; enabling a running timer would not

@@ -1,7 +1,9 @@
 #include "patterns/computer_win.h"
 
-#include "patterns/card_test.h"
-#include "play/game_window.h"
+#include "card_grid/cell_looks.h"
+#include "card_grid/game_window.h"
+#include "patterns/pattern_match.h"
+#include "window/messages/message_texts.h"
 
 namespace bingo {
 
@@ -10,7 +12,7 @@ void CheckComputerWin(GameWindow& window, int patternIndex)
     auto& card = window.lblComp;
     if (!showsPattern(patternIndex, [&card](int cell) { return isMarked(card[cell]); }))
         return;
-    window.lblMessages.setText("Computer Wins!");
+    window.lblMessages.setText(computerWinsMessage);
     window.Timer1.setEnabled(false);
 }
 

@@ -28,7 +28,7 @@ constexpr std::array<std::span<const int>, 12> lines{
 
 // Patterns 1 to 9
 constexpr std::array letterT{0, 5, 10, 11, 12, 13, 14, 15, 20};
-constexpr std::array fourCorners{0, 4, 20, 24};
+constexpr std::array corners{0, 4, 20, 24};
 constexpr std::array letterH{0, 1, 2, 3, 4, 7, 12, 17, 20, 21, 22, 23, 24};
 constexpr std::array letterX{0, 4, 6, 8, 12, 16, 18, 20, 24};
 constexpr std::array pictureFrame{0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 19, 20, 21, 22, 23, 24};
@@ -40,7 +40,7 @@ constexpr std::array allCells{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12
 
 constexpr std::array<std::span<const int>, patternCount> patterns{
     columnI, // Single Bingo has no one set; its demo shows column I
-    letterT, fourCorners, letterH, letterX, pictureFrame, number7, letterZ, letterN, allCells,
+    letterT, corners, letterH, letterX, pictureFrame, number7, letterZ, letterN, allCells,
 };
 
 } // namespace

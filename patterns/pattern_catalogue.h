@@ -5,14 +5,14 @@
 
 #include <span>
 
-// The ten winning patterns as cell sets (cell = 5 x column + row, 12 the
+// The ten winning patterns as cell sets (cell index as on a card, 12 the
 // free centre), held once for the demo, the computer's test and the claim.
 namespace bingo {
 
 inline constexpr int singleBingo = 0;
+inline constexpr int fourCorners = 2;
 inline constexpr int coverAll = 9;
 inline constexpr int patternCount = 10;
-inline constexpr int freeCentre = 12;
 
 // The twelve lines of Single Bingo in the order they are tried: columns
 // B to O, the two diagonals, then the rows from top to bottom.

@@ -1,7 +1,7 @@
 #include "patterns/pattern_choice.h"
 
 #include "patterns/pattern_demo.h"
-#include "play/game_window.h"
+#include "card_grid/game_window.h"
 
 namespace bingo {
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "window/toolkit/colour.h"
+
 namespace bingo {
+
+// The demo grid: the pattern's squares blue, the others white.
+inline constexpr Colour demoPatternSquare = palette(9);
+inline constexpr Colour demoOtherSquare = palette(15);
 
 class GameWindow;
 

@@ -1,16 +1,14 @@
 #include "play/deal_card.h"
 
-#include "patterns/pattern_catalogue.h"
-#include "play/game_window.h"
+#include "card_grid/card_grid.h"
+#include "card_grid/cell_looks.h"
+#include "card_grid/game_window.h"
 #include "play/rounded_draw.h"
-#include "window/toolkit/colour.h"
 
 namespace bingo {
 
 namespace {
 
-constexpr int columns = 5;
-constexpr int rows = 5;
 constexpr float columnSpan = 14; // a column runs from its base to base + 14
 
 bool filledEarlierInColumn(const ControlArray<Label>& card, int column, int row, int value)
@@ -18,7 +16,7 @@ bool filledEarlierInColumn(const ControlArray<Label>& card, int column, int row,
     // The free centre's empty caption never equals a number's text.
     const std::string text = integerText(value);
     for (int earlier = 0; earlier < row; ++earlier)
-        if (card[column * rows + earlier].text() == text)
+        if (card[cellIndex(column, earlier)].text() == text)
             return true;
     return false;
 }
@@ -27,18 +25,19 @@ bool filledEarlierInColumn(const ControlArray<Label>& card, int column, int row,
 
 void DealCard(GameWindow& window, ControlArray<Label>& card)
 {
-    for (int cell = 0; cell < columns * rows; ++cell) {
+    // The wipe writes the text colour before the background.
+    for (int cell = 0; cell < cardCells; ++cell) {
         if (cell == freeCentre)
             continue;
         card[cell].setText("");
-        card[cell].setForeColour(palette(0));
-        card[cell].setBackColour(palette(15));
+        card[cell].setForeColour(unmarkedLook.text);
+        card[cell].setBackColour(unmarkedLook.back);
     }
 
-    for (int column = 0; column < columns; ++column) {
+    for (int column = 0; column < cardColumns; ++column) {
         const float base = static_cast<float>(column * 15 + 1);
-        for (int row = 0; row < rows; ++row) {
-            const int cell = column * rows + row;
+        for (int row = 0; row < cardRows; ++row) {
+            const int cell = cellIndex(column, row);
             if (cell == freeCentre)
                 continue;
             window.random.seedFromClock();

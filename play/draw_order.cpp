@@ -1,6 +1,6 @@
 #include "play/draw_order.h"
 
-#include "play/game_window.h"
+#include "card_grid/game_window.h"
 #include "play/rounded_draw.h"
 
 namespace bingo {

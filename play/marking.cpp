@@ -1,8 +1,8 @@
 #include "play/marking.h"
 
-#include "patterns/pattern_catalogue.h"
-#include "play/game_window.h"
-#include "window/toolkit/colour.h"
+#include "card_grid/card_grid.h"
+#include "card_grid/cell_looks.h"
+#include "card_grid/game_window.h"
 
 namespace bingo {
 
@@ -11,17 +11,11 @@ void clickPlayerCell(GameWindow& window, ControlArray<Label>& card, int cell)
     window.platform.sound.play("click.wav");
     if (cell == freeCentre)
         return;
-    // The text colour alone tells: black text is an unmarked cell. A cell
-    // still in its design colours is not black, so it only gets the
-    // unmarked look.
+    // The click tells by the text colour alone, not by the mark rule: the
+    // unmarked look's black text means not marked yet. A cell still in its
+    // design colours is not black, so it only gets the unmarked look.
     Label& label = card[cell];
-    if (label.foreColour() == palette(0)) {
-        label.setBackColour(palette(9));
-        label.setForeColour(palette(15));
-    } else {
-        label.setBackColour(palette(15));
-        label.setForeColour(palette(0));
-    }
+    giveLook(label, label.foreColour() == unmarkedLook.text ? markedLook : unmarkedLook);
 }
 
 } // namespace bingo

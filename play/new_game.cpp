@@ -1,8 +1,9 @@
 #include "play/new_game.h"
 
+#include "card_grid/game_window.h"
 #include "play/deal_card.h"
 #include "play/draw_order.h"
-#include "play/game_window.h"
+#include "play/pause_resume.h"
 
 namespace bingo {
 
@@ -14,7 +15,7 @@ void newGame(GameWindow& window)
     window.Label3.setText("");
     window.lblMessages.setText("");
     window.cmdPauseResume.setEnabled(true);
-    window.cmdPauseResume.setText("Pause");
+    window.cmdPauseResume.setText(pauseCaption);
     window.cmdBingo.setEnabled(true);
 
     for (auto* card : window.allCards())

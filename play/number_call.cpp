@@ -1,9 +1,9 @@
 #include "play/number_call.h"
 
+#include "card_grid/cell_looks.h"
+#include "card_grid/game_window.h"
 #include "patterns/computer_win.h"
 #include "patterns/pattern_catalogue.h"
-#include "play/game_window.h"
-#include "window/toolkit/colour.h"
 #include "window/toolkit/conversions.h"
 
 #include <cassert>
@@ -44,10 +44,8 @@ void callNumber(GameWindow& window)
     // Texts are compared, so the free centre's empty caption never matches.
     for (int cell = 0; cell < window.lblComp.count(); ++cell) {
         Label& square = window.lblComp[cell];
-        if (square.text() == window.lblDrawnN.text()) {
-            square.setBackColour(palette(9));
-            square.setForeColour(palette(15));
-        }
+        if (square.text() == window.lblDrawnN.text())
+            giveLook(square, markedLook);
     }
 
     window.Label3.setText(columnLetter(*number));

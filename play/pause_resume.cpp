@@ -1,16 +1,16 @@
 #include "play/pause_resume.h"
 
-#include "play/game_window.h"
+#include "card_grid/game_window.h"
 
 namespace bingo {
 
 void pauseOrResume(GameWindow& window)
 {
-    if (window.cmdPauseResume.text() == "Pause") {
-        window.cmdPauseResume.setText("Resume");
+    if (window.cmdPauseResume.text() == pauseCaption) {
+        window.cmdPauseResume.setText(resumeCaption);
         window.Timer1.setEnabled(false);
     } else {
-        window.cmdPauseResume.setText("Pause");
+        window.cmdPauseResume.setText(pauseCaption);
         window.Timer1.setEnabled(true);
     }
 }

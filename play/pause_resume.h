@@ -4,6 +4,10 @@ namespace bingo {
 
 class GameWindow;
 
+// The button's two captions: it shows what a press will do.
+inline constexpr const char* pauseCaption = "Pause";
+inline constexpr const char* resumeCaption = "Resume";
+
 // The Pause/Resume button: "Pause" stops the calls, any other caption starts
 // them. It looks at nothing else, so Resume after a won game calls on.
 void pauseOrResume(GameWindow& window);

@@ -1,6 +1,6 @@
 #include "play/speed_menu.h"
 
-#include "play/game_window.h"
+#include "card_grid/game_window.h"
 
 #include <cassert>
 

@@ -1,18 +1,26 @@
 #include "play/window_load.h"
 
-#include "play/game_window.h"
-#include "window/toolkit/colour.h"
+#include "card_grid/card_grid.h"
+#include "card_grid/cell_looks.h"
+#include "card_grid/game_window.h"
+#include "patterns/pattern_catalogue.h"
+#include "patterns/pattern_demo.h"
+#include "window/messages/message_texts.h"
 
 namespace bingo {
 
 void loadGameWindow(GameWindow& window)
 {
     centreOnScreen(window.form);
+    // The free centres get the marked background only; their text colour
+    // and empty caption stay as laid out.
     for (auto* card : window.allCards())
-        (*card)[12].setBackColour(palette(9));
-    window.lblMessages.setText("Welcome to BINGO!");
-    for (int square = 5; square <= 9; ++square)
-        window.lblDemo[square].setBackColour(palette(9));
+        (*card)[freeCentre].setBackColour(markedLook.back);
+    window.lblMessages.setText(welcomeMessage);
+    // Single Bingo is checked at creation. Only its squares are painted: the
+    // others keep their design colour until a pattern is chosen.
+    for (int square : demoSquares(singleBingo))
+        window.lblDemo[square].setBackColour(demoPatternSquare);
 }
 
 } // namespace bingo

@@ -1,17 +1,20 @@
 #include "startup/launcher.h"
 
-#include "play/game_handlers.h"
+#include "startup/game_handlers.h"
+
+#include "window/layout/splash_layouts.h"
 
 namespace bingo {
 
 Launcher::Launcher(Platform& platform, RandomSource& random)
-    : platform_(platform), random_(random), frmMain_(frmMainLayout(), platform)
+    : platform_(platform), random_(random), frmMain_(frmMainLayout(), platform),
+      tmrLogoTimer_(frmMain_.timer("tmrLogoTimer"))
 {
     frmMain_.onLoad = [this] {
         showSplash();
-        frmMain_.timer("tmrLogoTimer").setEnabled(true);
+        tmrLogoTimer_.setEnabled(true);
     };
-    frmMain_.timer("tmrLogoTimer").onTick = [this] { logoTimerTick(); };
+    tmrLogoTimer_.onTick = [this] { logoTimerTick(); };
 }
 
 Launcher::~Launcher() = default;
@@ -36,7 +39,7 @@ void Launcher::logoTimerTick()
         frmBingo800Window().form.show();
     else
         form1Window().form.show();
-    frmMain_.timer("tmrLogoTimer").setEnabled(false);
+    tmrLogoTimer_.setEnabled(false);
     if (frmLogo_) {
         frmLogo_->unload();
         frmLogo_.reset();
@@ -57,7 +60,7 @@ GameWindow& Launcher::frmBingo800Window()
     return *frmBingo800_;
 }
 
-std::unique_ptr<GameWindow> Launcher::makeGameWindow(const FormLayout& layout)
+std::unique_ptr<GameWindow> Launcher::makeGameWindow(const GameWindowLayout& layout)
 {
     auto window = std::make_unique<GameWindow>(layout, platform_, random_);
     GameWindow& self = *window;

@@ -1,6 +1,9 @@
+#include "pattern_pictures.h"
+
+#include "card_grid/card_grid.h"
 #include "patterns/pattern_catalogue.h"
-#include "tests/patterns/pattern_pictures.h"
-#include "tests/play/opened_game_window.h"
+#include "tests/support/game_table.h"
+#include "tests/support/looks.h"
 #include "window/toolkit/conversions.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +21,10 @@ namespace {
 // by setting the holders, and the Bingo button pressed.
 class GameOnTable {
 public:
-    explicit GameOnTable(const FormLayout& layout) : opened_(layout) {}
+    explicit GameOnTable(const GameWindowLayout& layout) : table_(layout) {}
 
-    GameWindow& window() { return opened_.window; }
-    FakePlatform& fake() { return opened_.fake; }
+    GameWindow& window() { return table_.window; }
+    FakePlatform& fake() { return table_.fake; }
 
     // Card n (1 for lblCard1) holds row r of column c as 15c + r + 1, moved
     // down five numbers per card, so cards 1 to 3 share no number.
@@ -46,7 +49,7 @@ public:
 
     Label& cellOf(int card, int cell)
     {
-        return (*window().playerCards[static_cast<std::size_t>(card - 1)])[cell];
+        return playerCard(window(), card)[cell];
     }
     void call(int number) { window().lblDrawnNos[number - 1].setVisible(true); }
     void callAll()
@@ -56,8 +59,7 @@ public:
     void callCell(int card, int cell) { call(numberOn(card, cell)); }
     void mark(int card, int cell)
     {
-        cellOf(card, cell).setBackColour(palette(9));
-        cellOf(card, cell).setForeColour(palette(15));
+        looks::mark(cellOf(card, cell));
     }
     void markAndCall(int card, const std::vector<int>& cells)
     {
@@ -97,13 +99,13 @@ public:
     }
 
 private:
-    OpenedGameWindow opened_;
+    GameTable table_;
 };
 
 class ClaimEveryPattern : public ::testing::TestWithParam<PatternCase>,
                           public GameOnTable {
 protected:
-    ClaimEveryPattern() : GameOnTable(layoutOf(std::get<0>(GetParam())))
+    ClaimEveryPattern() : GameOnTable(std::get<0>(GetParam()).layout())
     {
         choosePattern(pattern.index);
         startGame();
@@ -182,7 +184,7 @@ TEST_P(ClaimEveryPattern, AClaimBeforeTheFirstCallFailsWhateverIsMarked)
 
 INSTANTIATE_TEST_SUITE_P(
     TenPatterns, ClaimEveryPattern,
-    everyPatternInBothWindows(), patternCaseName);
+    everyPatternInBothWindows(), printedName);
 
 struct ClaimTest : ::testing::Test, GameOnTable {
     ClaimTest() : GameOnTable(form1Layout()) { startGame(); }
@@ -310,6 +312,8 @@ struct Situation {
     const char* pauseCaption;
 };
 
+void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.name; }
+
 class FailedClaimFrom : public ::testing::TestWithParam<Situation>, public GameOnTable {
 protected:
     FailedClaimFrom() : GameOnTable(form1Layout()) { startGame(); }
@@ -348,6 +352,6 @@ INSTANTIATE_TEST_SUITE_P(
                       game.window().Timer1.setEnabled(false);
                   },
                   "Pause"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    printedName);
 
 } // namespace

@@ -1,8 +1,9 @@
+#include "pattern_pictures.h"
+
 #include "patterns/pattern_catalogue.h"
 #include "patterns/pattern_demo.h"
-#include "tests/patterns/pattern_pictures.h"
-#include "tests/play/opened_game_window.h"
-#include "tests/play/window_state.h"
+#include "tests/support/game_table.h"
+#include "tests/support/window_state.h"
 
 #include <gtest/gtest.h>
 
@@ -42,17 +43,17 @@ std::vector<int> checkedItems(GameWindow& window)
 
 class PatternChoice : public ::testing::TestWithParam<PatternCase> {
 protected:
-    WindowKind kind = std::get<0>(GetParam());
+    const WindowCase& kind = std::get<0>(GetParam());
     const PatternPicture& pattern = std::get<1>(GetParam());
-    OpenedGameWindow opened{layoutOf(kind)};
+    GameTable opened{kind.layout()};
     GameWindow& window = opened.window;
     MenuItem& item = window.mnuOptionsItem[pattern.index];
 };
 
 TEST_P(PatternChoice, DemoShowsTheChosenPatternAndOnlyItsItemStaysChecked)
 {
-    EXPECT_EQ(item.caption(),
-              kind == WindowKind::Form1 ? pattern.form1Caption : pattern.compactCaption);
+    const bool large = std::string(kind.name) == largeWindow.name;
+    EXPECT_EQ(item.caption(), large ? pattern.form1Caption : pattern.compactCaption);
 
     window.mnuOptionsItem[(pattern.index + 1) % patternCount].click();
     const auto before = windowState(window, opened.fake);
@@ -80,10 +81,10 @@ TEST_P(PatternChoice, DemoShowsTheChosenPatternAndOnlyItsItemStaysChecked)
 
 INSTANTIATE_TEST_SUITE_P(
     TenPatterns, PatternChoice,
-    everyPatternInBothWindows(), patternCaseName);
+    everyPatternInBothWindows(), printedName);
 
 struct PatternChoiceTest : ::testing::Test {
-    OpenedGameWindow opened{form1Layout()};
+    GameTable opened{form1Layout()};
     GameWindow& window = opened.window;
 };
 
@@ -112,15 +113,18 @@ TEST_F(PatternChoiceTest, TheMenuIsNeverLeftWithNothingChecked)
 }
 
 struct CheckMarksCase {
+    const char* name;
     std::set<int> checked;
     int expectedIndex;
 };
+
+void PrintTo(const CheckMarksCase& marks, std::ostream* out) { *out << marks.name; }
 
 class SeveralOrNoCheckMarks : public ::testing::TestWithParam<CheckMarksCase> {};
 
 TEST_P(SeveralOrNoCheckMarks, TheLowestCheckedItemWinsAndNoneOfTheFirstNineMeansCoverAll)
 {
-    OpenedGameWindow opened{form1Layout()};
+    GameTable opened{form1Layout()};
     GameWindow& window = opened.window;
     for (int item = 0; item < patternCount; ++item)
         window.mnuOptionsItem[item].setChecked(GetParam().checked.contains(item));
@@ -130,9 +134,12 @@ TEST_P(SeveralOrNoCheckMarks, TheLowestCheckedItemWinsAndNoneOfTheFirstNineMeans
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckMarks, SeveralOrNoCheckMarks,
-                         ::testing::Values(CheckMarksCase{{3, 6}, 3}, CheckMarksCase{{2, 9}, 2},
-                                           CheckMarksCase{{0, 1, 8}, 0},
-                                           CheckMarksCase{{8, 9}, 8}, CheckMarksCase{{9}, 9},
-                                           CheckMarksCase{{}, 9}));
+                         ::testing::Values(CheckMarksCase{"LetterHAndNumber7", {3, 6}, 3},
+                                           CheckMarksCase{"FourCornersAndCoverAll", {2, 9}, 2},
+                                           CheckMarksCase{"SingleBingoAndMore", {0, 1, 8}, 0},
+                                           CheckMarksCase{"LetterNAndCoverAll", {8, 9}, 8},
+                                           CheckMarksCase{"CoverAllAlone", {9}, 9},
+                                           CheckMarksCase{"None", {}, 9}),
+                         printedName);
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/layout/form_layout.h"
+#include "tests/support/game_table.h"
 
 #include <gtest/gtest.h>
 
@@ -63,29 +63,19 @@ inline const std::vector<PatternPicture>& patternPictures()
     return pictures;
 }
 
-enum class WindowKind { Form1, Compact };
-
-inline const FormLayout& layoutOf(WindowKind kind)
+inline void PrintTo(const PatternPicture& pattern, std::ostream* out)
 {
-    return kind == WindowKind::Form1 ? form1Layout() : frmBingo800Layout();
+    for (const char* c = pattern.form1Caption; *c != '\0'; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            *out << *c;
 }
 
 // Each pattern in each game window, named like "frmBingo800_LetterT".
-using PatternCase = std::tuple<WindowKind, PatternPicture>;
+using PatternCase = std::tuple<WindowCase, PatternPicture>;
 
 inline auto everyPatternInBothWindows()
 {
-    return ::testing::Combine(::testing::Values(WindowKind::Form1, WindowKind::Compact),
-                              ::testing::ValuesIn(patternPictures()));
-}
-
-inline std::string patternCaseName(const ::testing::TestParamInfo<PatternCase>& info)
-{
-    std::string name = std::get<0>(info.param) == WindowKind::Form1 ? "Form1_" : "frmBingo800_";
-    for (const char* c = std::get<1>(info.param).form1Caption; *c != '\0'; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c)))
-            name += *c;
-    return name;
+    return ::testing::Combine(bothWindows(), ::testing::ValuesIn(patternPictures()));
 }
 
 } // namespace bingo

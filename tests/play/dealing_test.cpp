@@ -1,5 +1,6 @@
-#include "tests/play/game_table.h"
-#include "tests/play/scripted_random.h"
+#include "tests/support/game_table.h"
+#include "tests/support/looks.h"
+#include "tests/support/scripted_random.h"
 
 #include "play/deal_card.h"
 #include "window/toolkit/conversions.h"
@@ -48,10 +49,8 @@ void expectColumnsOfTheirOwnRanges(const ControlArray<Label>& card)
 
 void expectUnmarkedButTheCentre(const ControlArray<Label>& card)
 {
-    for (int cell : everyCellButTheCentre()) {
-        EXPECT_EQ(card[cell].backColour(), palette(15)) << "cell " << cell;
-        EXPECT_EQ(card[cell].foreColour(), palette(0)) << "cell " << cell;
-    }
+    for (int cell : everyCellButTheCentre())
+        EXPECT_EQ(looks::lookOf(card[cell]), looks::unmarked) << "cell " << cell;
 }
 
 class Dealing : public EachWindow {};
@@ -69,7 +68,7 @@ TEST_P(Dealing, EveryColumnHoldsDistinctNumbersOfItsOwnRange)
 
 TEST_P(Dealing, FreeCentreStaysEmptyAndMarkedThroughEveryGame)
 {
-    std::vector<CellLook> centres;
+    std::vector<SeenCell> centres;
     for (auto* card : window.allCards())
         centres.push_back(looksOf(*card)[12]);
     ASSERT_EQ(centres.front().back, palette(9));
@@ -98,13 +97,11 @@ TEST_P(Dealing, EveryOtherCellComesOutUnmarkedWhateverItShowedBefore)
     // and the player's marks stay on theirs.
     putLast(window.lstTemp, window.lblComp[0].text());
     table.waitCalls(75);
-    ASSERT_EQ(window.lblComp[0].backColour(), palette(9));
-    ASSERT_EQ(window.lblComp[24].foreColour(), palette(15));
+    ASSERT_EQ(looks::lookOf(window.lblComp[0]), looks::marked);
+    ASSERT_EQ(looks::lookOf(window.lblComp[24]), looks::marked);
     for (auto* card : window.playerCards)
-        for (int cell : {0, 6, 24}) {
-            (*card)[cell].setBackColour(palette(9));
-            (*card)[cell].setForeColour(palette(15));
-        }
+        for (int cell : {0, 6, 24})
+            looks::mark((*card)[cell]);
     table.clickNew();
     for (auto* card : window.allCards())
         expectUnmarkedButTheCentre(*card);
@@ -133,8 +130,7 @@ TEST_P(Dealing, CardsOfOneNewAreNoCopiesThoughTheClockStandsStill)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWindows, Dealing, ::testing::Values(largeWindow, compactWindow),
-                         windowName);
+INSTANTIATE_TEST_SUITE_P(BothWindows, Dealing, bothWindows(), printedName);
 
 TEST(DealingOdds, EndValuesStandOnCardsHalfAsOftenAsMiddleValues)
 {
@@ -170,17 +166,17 @@ TEST(DealCardSteps, CardIsWipedCellByCellThenFilledColumnByColumn)
 {
     GameTable table(form1Layout());
     auto& card = table.window.lblComp;
-    std::vector<std::pair<int, CellLook>> changes;
+    std::vector<std::pair<int, SeenCell>> changes;
     for (int cell = 0; cell < 25; ++cell)
         card[cell].setObserver([&changes, &card, cell] {
             changes.push_back(
                 {cell, {card[cell].text(), card[cell].backColour(), card[cell].foreColour()}});
         });
-    const std::vector<CellLook> before = looksOf(card);
+    const std::vector<SeenCell> before = looksOf(card);
 
     DealCard(table.window, card);
 
-    std::vector<std::pair<int, CellLook>> wipe;
+    std::vector<std::pair<int, SeenCell>> wipe;
     for (int cell : everyCellButTheCentre()) {
         const Colour back = before[cell].back;
         wipe.push_back({cell, {"", back, before[cell].fore}});

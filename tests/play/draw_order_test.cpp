@@ -1,5 +1,5 @@
-#include "tests/play/game_table.h"
-#include "tests/play/scripted_random.h"
+#include "tests/support/game_table.h"
+#include "tests/support/scripted_random.h"
 
 #include "play/draw_order.h"
 #include "window/toolkit/conversions.h"
@@ -63,8 +63,7 @@ TEST_P(DrawOrder, BuildingAgainReplacesTheWholeQueue)
     EXPECT_FALSE(std::equal(left.begin(), left.end(), rebuilt.begin()));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWindows, DrawOrder, ::testing::Values(largeWindow, compactWindow),
-                         windowName);
+INSTANTIATE_TEST_SUITE_P(BothWindows, DrawOrder, bothWindows(), printedName);
 
 TEST(DrawOrderSteps, NumbersQueueInTheOrderTheyFirstComeUpAfterOneReseed)
 {

@@ -1,4 +1,5 @@
-#include "tests/play/game_table.h"
+#include "tests/support/game_table.h"
+#include "tests/support/looks.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,9 @@ protected:
         ASSERT_EQ(window.lblMessages.text(), "Computer Wins!");
     }
 
-    std::vector<std::vector<CellLook>> everyCard()
+    std::vector<std::vector<SeenCell>> everyCard()
     {
-        std::vector<std::vector<CellLook>> looks;
+        std::vector<std::vector<SeenCell>> looks;
         for (auto* card : window.allCards())
             looks.push_back(looksOf(*card));
         return looks;
@@ -38,7 +39,7 @@ TEST_P(GameCommands, NewDuringAGameStartsAFreshOneAndKeepsPatternAndSpeed)
     window.mnuSpeedItem[0].click();
     table.clickNew();
     table.waitCalls(3);
-    (*window.playerCards[1])[8].setBackColour(palette(9));
+    looks::mark(playerCard(window, 2)[8]);
     const auto cardsBefore = everyCard();
 
     const auto stateBefore = table.state();
@@ -239,7 +240,7 @@ TEST_P(GameCommands, ExitAndTheCloseBoxEndTheProgramAtOnce)
         else
             game.window.mnuGameItem[2].click();
         EXPECT_EQ(game.otherWindowsClosed, 1);
-        EXPECT_TRUE(game.window.form.isClosed());
+        EXPECT_EQ(game.fake.windows.openForm(GetParam().name), nullptr);
         EXPECT_EQ(game.fake.windows.closed, (std::vector<std::string>{GetParam().name}));
         EXPECT_EQ(game.fake.windows.programEnds, 1);
         EXPECT_FALSE(game.window.Timer1.enabled());
@@ -249,7 +250,7 @@ TEST_P(GameCommands, ExitAndTheCloseBoxEndTheProgramAtOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, GameCommands,
-                         ::testing::Values(largeWindow, compactWindow), windowName);
+                         bothWindows(), printedName);
 
 // Clicks on Slower (0) and Faster (1), and what they leave.
 struct SpeedCase {
@@ -284,7 +285,7 @@ TEST_P(SpeedMenu, ChecksAndIntervalFollowTheClicks)
 INSTANTIATE_TEST_SUITE_P(
     BothWindows, SpeedMenu,
     ::testing::Combine(
-        ::testing::Values(largeWindow, compactWindow),
+        bothWindows(),
         ::testing::Values(SpeedCase{"Slower", {0}, true, false, 10000},
                           SpeedCase{"Faster", {1}, false, true, 5000},
                           SpeedCase{"SlowerTwice", {0, 0}, false, false, 10000},
@@ -292,9 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                           SpeedCase{"SlowerThenFaster", {0, 1}, false, true, 5000},
                           SpeedCase{"FasterThenSlower", {1, 0}, true, false, 10000},
                           SpeedCase{"SlowerFasterFaster", {0, 1, 1}, false, false, 5000})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+    printedName);
 
 class CardsMenu : public ::testing::TestWithParam<int> {
 protected:

@@ -1,5 +1,6 @@
-#include "tests/play/opened_game_window.h"
-#include "tests/play/window_state.h"
+#include "tests/support/game_table.h"
+#include "tests/support/looks.h"
+#include "tests/support/window_state.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,10 @@ using namespace bingo;
 
 namespace {
 
-struct Look {
-    Colour back;
-    Colour text;
-};
-
-const Look unmarked{palette(15), palette(0)};
-const Look marked{palette(9), palette(15)};
-
-void give(Label& cell, Look look)
-{
-    cell.setBackColour(look.back);
-    cell.setForeColour(look.text);
-}
+using looks::give;
+using looks::Look;
+using looks::marked;
+using looks::unmarked;
 
 void expectLook(const Label& cell, Look look)
 {
@@ -31,9 +23,9 @@ void expectLook(const Label& cell, Look look)
 }
 
 struct MarkingTest : ::testing::Test {
-    OpenedGameWindow opened{form1Layout()};
+    GameTable opened{form1Layout()};
     GameWindow& window = opened.window;
-    Label& cell = (*window.playerCards[0])[7];
+    Label& cell = playerCard(window, 1)[7];
 
     std::vector<std::string> clicks(int count)
     {
@@ -56,7 +48,7 @@ TEST_F(MarkingTest, EachClickTogglesTheMark)
 
 TEST_F(MarkingTest, BeforeAnyGameTheFirstClickOnlyGivesTheUnmarkedLook)
 {
-    expectLook(cell, {windowBackground, windowText});
+    expectLook(cell, looks::design);
     cell.click();
     expectLook(cell, unmarked);
     cell.click();
@@ -69,12 +61,14 @@ struct LookCase {
     Look after;
 };
 
+void PrintTo(const LookCase& look, std::ostream* out) { *out << look.name; }
+
 class ClickDecidesByTextColourAlone : public ::testing::TestWithParam<LookCase> {};
 
 TEST_P(ClickDecidesByTextColourAlone, OnlyBlackTextMeansNotYetMarked)
 {
-    OpenedGameWindow opened{frmBingo800Layout()};
-    Label& cell = (*opened.window.playerCards[1])[20];
+    GameTable opened{frmBingo800Layout()};
+    Label& cell = playerCard(opened.window, 2)[20];
     give(cell, GetParam().before);
     cell.click();
     expectLook(cell, GetParam().after);
@@ -83,11 +77,11 @@ TEST_P(ClickDecidesByTextColourAlone, OnlyBlackTextMeansNotYetMarked)
 INSTANTIATE_TEST_SUITE_P(
     Looks, ClickDecidesByTextColourAlone,
     ::testing::Values(LookCase{"Unmarked", unmarked, marked}, LookCase{"Marked", marked, unmarked},
-                      LookCase{"Design", {windowBackground, windowText}, unmarked},
+                      LookCase{"Design", looks::design, unmarked},
                       LookCase{"BlueWithBlackText", {palette(9), palette(0)}, marked},
                       LookCase{"WhiteWithWhiteText", {palette(15), palette(15)}, unmarked},
                       LookCase{"RedText", {palette(15), palette(12)}, unmarked}),
-    [](const auto& info) { return std::string(info.param.name); });
+    printedName);
 
 TEST_F(MarkingTest, TheFreeCentreOnlySounds)
 {
@@ -106,7 +100,7 @@ TEST_F(MarkingTest, TheFreeCentreOnlySounds)
 TEST_F(MarkingTest, CellsOfAHiddenCardTakeNoClicks)
 {
     ASSERT_FALSE(window.cardFrames[2]->visible());
-    Label& hidden = (*window.playerCards[2])[0];
+    Label& hidden = playerCard(window, 3)[0];
     give(hidden, unmarked);
     hidden.click();
     expectLook(hidden, unmarked);
@@ -131,11 +125,13 @@ struct Situation {
     std::function<void(GameWindow&)> enter;
 };
 
-class ClickIn : public ::testing::TestWithParam<std::tuple<bool, Situation>> {};
+void PrintTo(const Situation& situation, std::ostream* out) { *out << situation.name; }
+
+class ClickIn : public ::testing::TestWithParam<std::tuple<WindowCase, Situation>> {};
 
 TEST_P(ClickIn, EveryClickSoundsAndChangesNothingButItsCell)
 {
-    OpenedGameWindow opened{std::get<0>(GetParam()) ? form1Layout() : frmBingo800Layout()};
+    GameTable opened{std::get<0>(GetParam()).layout()};
     GameWindow& window = opened.window;
     std::get<1>(GetParam()).enter(window);
     for (auto* frame : window.cardFrames)
@@ -165,7 +161,7 @@ TEST_P(ClickIn, EveryClickSoundsAndChangesNothingButItsCell)
 INSTANTIATE_TEST_SUITE_P(
     Situations, ClickIn,
     ::testing::Combine(
-        ::testing::Bool(),
+        bothWindows(),
         ::testing::Values(
             Situation{"BeforeAnyGame", [](GameWindow&) {}},
             Situation{"Calling",
@@ -191,9 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
             Situation{"PlayerWon", [](GameWindow& window) { window.lblMessages.setText("You Win!"); }},
             Situation{"ComputerWon",
                       [](GameWindow& window) { window.lblMessages.setText("Computer Wins!"); }})),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param) ? "Form1_" : "frmBingo800_") +
-               std::get<1>(info.param).name;
-    });
+    printedName);
 
 } // namespace

@@ -1,4 +1,5 @@
-#include "tests/play/game_table.h"
+#include "tests/support/game_table.h"
+#include "tests/support/looks.h"
 
 #include <gtest/gtest.h>
 
@@ -77,11 +78,11 @@ TEST_P(NumberCall, NumberOnTheComputersCardMarksExactlyItsCell)
     const std::vector<int> cells = everyCellButTheCentre();
     putFirst(window.lstTemp, numbersIn(window.lblComp, cells));
 
-    std::vector<CellLook> expected = looksOf(window.lblComp);
+    std::vector<SeenCell> expected = looksOf(window.lblComp);
     for (int cell : cells) {
         table.waitCalls(1);
-        expected[static_cast<std::size_t>(cell)].back = palette(9);
-        expected[static_cast<std::size_t>(cell)].fore = palette(15);
+        expected[static_cast<std::size_t>(cell)].back = looks::marked.back;
+        expected[static_cast<std::size_t>(cell)].fore = looks::marked.text;
         ASSERT_EQ(looksOf(window.lblComp), expected) << "after calling cell " << cell;
     }
 }
@@ -94,7 +95,7 @@ TEST_P(NumberCall, NumberNotOnTheComputersCardChangesNoCellThere)
     ASSERT_EQ(others.size(), 51u);
     putFirst(window.lstTemp, others);
 
-    const std::vector<CellLook> before = looksOf(window.lblComp);
+    const std::vector<SeenCell> before = looksOf(window.lblComp);
     table.waitCalls(51);
     EXPECT_EQ(window.lblDrawnN.text(), others.back());
     EXPECT_EQ(looksOf(window.lblComp), before);
@@ -104,8 +105,8 @@ TEST_P(NumberCall, PlayerCardsNeverChange)
 {
     startGameOfSeventyFiveCalls(table);
     // A mark the player set stays as it is too.
-    (*window.playerCards[0])[3].setBackColour(palette(9));
-    std::vector<std::vector<CellLook>> before;
+    looks::mark(playerCard(window, 1)[3]);
+    std::vector<std::vector<SeenCell>> before;
     for (auto* card : window.playerCards)
         before.push_back(looksOf(*card));
 
@@ -147,7 +148,6 @@ TEST_P(NumberCall, TickWithAnEmptyQueueOnlyStopsTheTimer)
     EXPECT_EQ(changedHolders(before, table.state()), std::vector<std::string>{"Timer1"});
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWindows, NumberCall, ::testing::Values(largeWindow, compactWindow),
-                         windowName);
+INSTANTIATE_TEST_SUITE_P(BothWindows, NumberCall, bothWindows(), printedName);
 
 } // namespace

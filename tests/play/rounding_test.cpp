@@ -1,5 +1,5 @@
-#include "tests/play/game_table.h"
-#include "tests/play/scripted_random.h"
+#include "tests/support/game_table.h"
+#include "tests/support/scripted_random.h"
 
 #include "play/deal_card.h"
 #include "play/draw_order.h"
@@ -75,6 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         // (exact arithmetic: 1 and 3).
         DrawCase{"JustUnderOneHundredFortyEighth", 0x1.bacf8ep-8f, {1, 16, 31, 46, 61}, 2},
         DrawCase{"JustOverThreeHundredFortyEighths", 0x1.4c1baep-6f, {1, 16, 31, 46, 61}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    printedName);
 
 } // namespace

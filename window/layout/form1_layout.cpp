@@ -1,4 +1,3 @@
-#include "window/layout/form_layout.h"
 #include "window/layout/game_menus.h"
 #include "window/layout/grids.h"
 
@@ -12,16 +11,25 @@ constexpr Colour green = Colour::rgb(0, 128, 0);
 constexpr Colour blue = Colour::rgb(0, 0, 255);
 constexpr Colour darkBlue = Colour::rgb(0, 0, 192);
 
-FormLayout build()
+GameWindowLayout build()
 {
-    FormLayout f{.name = "Form1",
-                 .title = "Tarnwick Bingo",
-                 .clientWidth = 12915,
-                 .clientHeight = 8460,
-                 .border = Border::Sizeable,
-                 .minimizeBox = true,
-                 .maximizeBox = false,
-                 .hasIcon = true};
+    GameWindowLayout w{.playerCards = 4,
+                       .hasCardsMenu = true,
+                       .callIntervalMs = 5000,
+                       .pauseResumeCaption = "",
+                       .fourCornersCaption = "4 Corners",
+                       .speedMenuCaption = "S&peed",
+                       .speedItemName = "mnuSpeeditem",
+                       .newShortcut = "Ctrl+N"};
+    FormLayout& f = w.form;
+    f = {.name = "Form1",
+         .title = "Tarnwick Bingo",
+         .clientWidth = 12915,
+         .clientHeight = 8460,
+         .border = Border::Sizeable,
+         .minimizeBox = true,
+         .maximizeBox = false,
+         .hasIcon = true};
 
     f.frames = {
         //  name        x,     y,    width, height  caption
@@ -45,10 +53,8 @@ FormLayout build()
     };
 
     addCardGrid(f, "fraComp", "lblComp", 0, 240);
-    addCardGrid(f, "fraCard1", "lblCard1", 5, 240);
-    addCardGrid(f, "fraCard2", "lblCard2", 10, 240);
-    addCardGrid(f, "fraCard3", "lblCard3", 15, 240);
-    addCardGrid(f, "fraCard4", "lblCard4", 20, 240);
+    for (int card = 1; card <= w.playerCards; ++card)
+        addCardGrid(f, playerCardFrame(card), playerCardCells(card), 5 * card, 240);
     addDemoGrid(f);
 
     // The board: five columns of fifteen, B on the left.
@@ -66,28 +72,24 @@ FormLayout build()
                             .visible = false});
     }
 
+    constexpr FontSpec buttonFont{12, true, false};
     f.buttons = {
-        {"cmdPauseResume", {1200, 4680, 1215, 495}, "", {12, true, false}, false},
-        {"cmdBingo",       {1200, 5520, 1215, 495}, "Bingo", {12, true, false}, false},
+        {"cmdPauseResume", {1200, 4680, 1215, 495}, w.pauseResumeCaption, buttonFont, false},
+        {"cmdBingo",       {1200, 5520, 1215, 495}, "Bingo",              buttonFont, false},
     };
 
-    f.menus = {
-        gameMenu("Ctrl+N"),
-        optionsMenu("4 Corners"),
-        {"mnuCards", "&Cards", "mnuCardsItem", {{"1"}, {"2"}, {"3"}, {"4"}}},
-        speedMenu("S&peed", "mnuSpeeditem"),
-    };
+    f.menus = gameWindowMenus(w);
 
-    f.timers = {{"Timer1", 5000}, {"Timer2", 3000}};
+    f.timers = gameWindowTimers(w);
     f.hiddenLists = {"lstTemp"};
-    return f;
+    return w;
 }
 
 } // namespace
 
-const FormLayout& form1Layout()
+const GameWindowLayout& form1Layout()
 {
-    static const FormLayout layout = build();
+    static const GameWindowLayout layout = build();
     return layout;
 }
 

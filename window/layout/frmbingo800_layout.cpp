@@ -1,4 +1,3 @@
-#include "window/layout/form_layout.h"
 #include "window/layout/game_menus.h"
 #include "window/layout/grids.h"
 
@@ -12,16 +11,25 @@ constexpr Colour red = Colour::rgb(255, 0, 0);
 constexpr Colour green = Colour::rgb(0, 128, 0);
 constexpr Colour blue = Colour::rgb(0, 0, 255);
 
-FormLayout build()
+GameWindowLayout build()
 {
-    FormLayout f{.name = "frmBingo800",
-                 .title = "Tarnwick Bingo",
-                 .clientWidth = 9495,
-                 .clientHeight = 6405,
-                 .border = Border::FixedSingle,
-                 .minimizeBox = false,
-                 .maximizeBox = false,
-                 .hasIcon = true};
+    GameWindowLayout w{.playerCards = 2,
+                       .hasCardsMenu = false,
+                       .callIntervalMs = 8000,
+                       .pauseResumeCaption = "Pause",
+                       .fourCornersCaption = "4  Corners",
+                       .speedMenuCaption = "Speed",
+                       .speedItemName = "mnuSpeedItem",
+                       .newShortcut = ""};
+    FormLayout& f = w.form;
+    f = {.name = "frmBingo800",
+         .title = "Tarnwick Bingo",
+         .clientWidth = 9495,
+         .clientHeight = 6405,
+         .border = Border::FixedSingle,
+         .minimizeBox = false,
+         .maximizeBox = false,
+         .hasIcon = true};
 
     f.frames = {
         //  name        x,    y,    width, height  caption
@@ -43,8 +51,8 @@ FormLayout build()
     };
 
     addCardGrid(f, "fraComp", "lblComp", 0, 120);
-    addCardGrid(f, "fraCard1", "lblCard1", 5, 120);
-    addCardGrid(f, "fraCard2", "lblCard2", 10, 120);
+    for (int card = 1; card <= w.playerCards; ++card)
+        addCardGrid(f, playerCardFrame(card), playerCardCells(card), 5 * card, 120);
     addDemoGrid(f);
 
     // The board: five rows of fifteen, B at the top, letters on the left.
@@ -62,27 +70,24 @@ FormLayout build()
                             .visible = false});
     }
 
+    constexpr FontSpec buttonFont{9.75, true, false};
     f.buttons = {
-        {"cmdPauseResume", {2040, 4440, 1215, 495}, "Pause", {9.75, true, false}, false},
-        {"cmdBingo",       {2040, 5400, 1215, 495}, "Bingo", {9.75, true, false}, false},
+        {"cmdPauseResume", {2040, 4440, 1215, 495}, w.pauseResumeCaption, buttonFont, false},
+        {"cmdBingo",       {2040, 5400, 1215, 495}, "Bingo",              buttonFont, false},
     };
 
-    f.menus = {
-        gameMenu(""),
-        optionsMenu("4  Corners"),
-        speedMenu("Speed", "mnuSpeedItem"),
-    };
+    f.menus = gameWindowMenus(w);
 
-    f.timers = {{"Timer1", 8000}, {"Timer2", 3000}};
+    f.timers = gameWindowTimers(w);
     f.hiddenLists = {"lstTemp"};
-    return f;
+    return w;
 }
 
 } // namespace
 
-const FormLayout& frmBingo800Layout()
+const GameWindowLayout& frmBingo800Layout()
 {
-    static const FormLayout layout = build();
+    static const GameWindowLayout layout = build();
     return layout;
 }
 

@@ -1,27 +1,50 @@
 #pragma once
 
-#include "window/layout/form_layout.h"
+#include "window/layout/game_window_layout.h"
 
-// The menus both game windows share, with the few captions that differ.
+// The menus and timers of both game windows, with what differs between them
+// taken from the window's fields.
 namespace bingo {
 
-inline MenuSpec gameMenu(const std::string& newShortcut)
+inline MenuSpec gameMenu(const GameWindowLayout& window)
 {
-    return {"mnuGame", "&Game", "mnuGameItem", {{"&New", false, newShortcut}, {"-"}, {"E&xit"}}};
+    return {"mnuGame", "&Game", "mnuGameItem",
+            {{"&New", false, window.newShortcut}, {"-"}, {"E&xit"}}};
 }
 
-inline MenuSpec optionsMenu(const std::string& cornersCaption)
+inline MenuSpec optionsMenu(const GameWindowLayout& window)
 {
     return {"mnuOptions",
             "O&ptions",
             "mnuOptionsItem",
-            {{"Single Bingo", true}, {"Letter T"}, {cornersCaption}, {"Letter H"}, {"Letter X"},
-             {"Picture Frame"}, {"Number 7"}, {"Letter Z"}, {"Letter N"}, {"Cover All"}}};
+            {{"Single Bingo", true}, {"Letter T"}, {window.fourCornersCaption}, {"Letter H"},
+             {"Letter X"}, {"Picture Frame"}, {"Number 7"}, {"Letter Z"}, {"Letter N"},
+             {"Cover All"}}};
 }
 
-inline MenuSpec speedMenu(const std::string& caption, const std::string& itemName)
+inline MenuSpec cardsMenu()
 {
-    return {"mnuSpeed", caption, itemName, {{"Slower"}, {"Faster"}}};
+    return {"mnuCards", "&Cards", "mnuCardsItem", {{"1"}, {"2"}, {"3"}, {"4"}}};
+}
+
+inline MenuSpec speedMenu(const GameWindowLayout& window)
+{
+    return {"mnuSpeed", window.speedMenuCaption, window.speedItemName, {{"Slower"}, {"Faster"}}};
+}
+
+// Game, Options, Cards where the window has it, Speed.
+inline std::vector<MenuSpec> gameWindowMenus(const GameWindowLayout& window)
+{
+    std::vector<MenuSpec> menus{gameMenu(window), optionsMenu(window)};
+    if (window.hasCardsMenu)
+        menus.push_back(cardsMenu());
+    menus.push_back(speedMenu(window));
+    return menus;
+}
+
+inline std::vector<TimerSpec> gameWindowTimers(const GameWindowLayout& window)
+{
+    return {{"Timer1", window.callIntervalMs}, {"Timer2", 3000}};
 }
 
 } // namespace bingo

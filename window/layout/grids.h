@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/layout/form_layout.h"
+#include "window/toolkit/form_layout.h"
 
 // The grids that stand in more than one frame, laid out by their formulas.
 namespace bingo {

@@ -1,4 +1,4 @@
-#include "window/layout/form_layout.h"
+#include "window/layout/splash_layouts.h"
 
 // The splash and the start window that is never shown.
 namespace bingo {

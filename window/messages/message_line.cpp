@@ -1,15 +1,17 @@
 #include "window/messages/message_line.h"
 
+#include "window/messages/message_texts.h"
+
 namespace bingo {
 
 void connectMessageLine(Label& lblMessages, Menu& mnuOptions, Timer& Timer1, Timer& Timer2,
                         SoundPlayer& sound)
 {
     lblMessages.onChange = [&lblMessages, &mnuOptions, &sound] {
-        if (lblMessages.text() == "Computer Wins!") {
+        if (lblMessages.text() == computerWinsMessage) {
             mnuOptions.setEnabled(true);
             sound.play("haha.wav");
-        } else if (lblMessages.text() == "You Win!") {
+        } else if (lblMessages.text() == youWinMessage) {
             mnuOptions.setEnabled(true);
             sound.play("applause.wav");
         }

@@ -97,7 +97,6 @@ void showMenuItem(const MenuItem& item, QAction& action)
         action.setChecked(false);
         action.setCheckable(false);
     }
-    action.setEnabled(item.enabled());
 }
 
 } // namespace bingo

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/layout/form_layout.h"
 #include "window/toolkit/button.h"
+#include "window/toolkit/form_layout.h"
 #include "window/toolkit/frame.h"
 #include "window/toolkit/label.h"
 #include "window/toolkit/menu.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/layout/form_layout.h"
+#include "window/toolkit/form_layout.h"
 
 #include <QAction>
 #include <QMenu>

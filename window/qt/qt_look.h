@@ -1,7 +1,7 @@
 #pragma once
 
-#include "window/layout/form_layout.h"
 #include "window/toolkit/colour.h"
+#include "window/toolkit/form_layout.h"
 
 #include <QColor>
 #include <QFont>

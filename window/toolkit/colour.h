@@ -1,5 +1,8 @@
 #pragma once
 
+#include "window/toolkit/index_check.h"
+
+#include <array>
 #include <cstdint>
 
 namespace bingo {
@@ -49,7 +52,21 @@ inline constexpr Colour windowBackground = Colour::system(SystemColour::WindowBa
 inline constexpr Colour windowText = Colour::system(SystemColour::WindowText);
 inline constexpr Colour buttonFace = Colour::system(SystemColour::ButtonFace);
 
-// The standard 16-colour palette, index 0 to 15.
-Colour palette(int index);
+// The standard 16-colour palette.
+inline constexpr std::array<Colour, 16> standardPalette{
+    Colour::rgb(0, 0, 0),       Colour::rgb(0, 0, 128),     Colour::rgb(0, 128, 0),
+    Colour::rgb(0, 128, 128),   Colour::rgb(128, 0, 0),     Colour::rgb(128, 0, 128),
+    Colour::rgb(128, 128, 0),   Colour::rgb(192, 192, 192), Colour::rgb(128, 128, 128),
+    Colour::rgb(0, 0, 255),     Colour::rgb(0, 255, 0),     Colour::rgb(0, 255, 255),
+    Colour::rgb(255, 0, 0),     Colour::rgb(255, 0, 255),   Colour::rgb(255, 255, 0),
+    Colour::rgb(255, 255, 255),
+};
+
+// Palette colour 0 to 15; any other index stops the program.
+constexpr Colour palette(int index)
+{
+    checkIndex("the palette", index, static_cast<int>(standardPalette.size()));
+    return standardPalette[static_cast<std::size_t>(index)];
+}
 
 } // namespace bingo

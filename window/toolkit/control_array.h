@@ -1,27 +1,26 @@
 #pragma once
 
-#include <cassert>
+#include "window/toolkit/index_check.h"
+
 #include <memory>
 #include <vector>
 
 namespace bingo {
 
-// A group of like controls under one name, indexed from 0.
+// A group of like controls under one name, indexed from 0 to count() - 1.
 template <typename T>
 class ControlArray {
 public:
     T& operator[](int index)
     {
-        assert(index >= 0 && index < count());
+        checkIndex("a control array", index, count());
         return *items_[static_cast<std::size_t>(index)];
     }
     const T& operator[](int index) const
     {
-        assert(index >= 0 && index < count());
+        checkIndex("a control array", index, count());
         return *items_[static_cast<std::size_t>(index)];
     }
-    int lowerBound() const { return 0; }
-    int upperBound() const { return count() - 1; }
     int count() const { return static_cast<int>(items_.size()); }
 
     T& add(std::unique_ptr<T> item)

@@ -20,7 +20,7 @@ auto& find(Map& map, const std::string& name, const std::string& form)
 Form::Form(const FormLayout& layout, Platform& platform) : layout_(layout), platform_(platform)
 {
     for (const auto& design : layout.frames)
-        frames_.try_emplace(design.name, design.name, design.caption, design.visible);
+        frames_.try_emplace(design.name, design.name, design.visible);
     for (const auto& design : layout.labels) {
         const Frame* container = design.container.empty() ? nullptr : &frame(design.container);
         auto& array = labels_[design.name];
@@ -32,11 +32,11 @@ Form::Form(const FormLayout& layout, Platform& platform) : layout_(layout), plat
     for (const auto& design : layout.buttons)
         buttons_.try_emplace(design.name, design.name, design.text, design.enabled);
     for (const auto& design : layout.menus) {
-        auto& menu = menus_.try_emplace(design.name, design.name, design.caption).first->second;
+        auto& menu = menus_.try_emplace(design.name, design.name).first->second;
         int index = 0;
         for (const auto& item : design.items)
-            menu.items().add(std::make_unique<MenuItem>(design.itemName, index++, menu, item.caption,
-                                                        item.checked, item.shortcut));
+            menu.items().add(std::make_unique<MenuItem>(design.itemName, index++, menu,
+                                                        item.caption, item.checked));
     }
     for (const auto& design : layout.timers)
         timers_.try_emplace(design.name, design.name, platform.scheduler, design.intervalMs,

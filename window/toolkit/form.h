@@ -1,8 +1,8 @@
 #pragma once
 
-#include "window/layout/form_layout.h"
 #include "window/toolkit/button.h"
 #include "window/toolkit/control_array.h"
+#include "window/toolkit/form_layout.h"
 #include "window/toolkit/frame.h"
 #include "window/toolkit/hidden_list.h"
 #include "window/toolkit/label.h"
@@ -39,9 +39,6 @@ public:
     void show();
     // Closes the window; it can be shown again only by a new Form.
     void unload();
-    bool isLoaded() const { return loaded_; }
-    bool isShown() const { return shown_; }
-    bool isClosed() const { return closed_; }
 
     double outerWidth();
     double outerHeight();

@@ -4,15 +4,12 @@
 
 namespace bingo {
 
-// A captioned group box; hiding it hides everything in it.
+// A captioned group box; hiding it hides everything in it. Its caption
+// never changes, so it stays in the layout.
 class Frame : public Control {
 public:
-    Frame(std::string name, std::string caption, bool visible)
-        : Control(std::move(name), -1), caption_(std::move(caption)), visible_(visible)
-    {
-    }
+    Frame(std::string name, bool visible) : Control(std::move(name), -1), visible_(visible) {}
 
-    const std::string& caption() const { return caption_; }
     bool visible() const { return visible_; }
     void setVisible(bool visible)
     {
@@ -21,7 +18,6 @@ public:
     }
 
 private:
-    std::string caption_;
     bool visible_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <cassert>
+#include "window/toolkit/index_check.h"
+
 #include <deque>
 #include <string>
 
@@ -14,12 +15,12 @@ public:
     int listCount() const { return static_cast<int>(items_.size()); }
     const std::string& item(int index) const
     {
-        assert(index >= 0 && index < listCount());
+        checkIndex("the hidden list", index, listCount());
         return items_[static_cast<std::size_t>(index)];
     }
     void removeItem(int index)
     {
-        assert(index >= 0 && index < listCount());
+        checkIndex("the hidden list", index, listCount());
         items_.erase(items_.begin() + index);
     }
 

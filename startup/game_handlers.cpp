@@ -1,0 +1,49 @@
+#include "startup/game_handlers.h"
+
+#include "card_grid/game_window.h"
+#include "patterns/claim.h"
+#include "patterns/pattern_choice.h"
+#include "play/cards_menu.h"
+#include "play/exit_program.h"
+#include "play/marking.h"
+#include "play/new_game.h"
+#include "play/number_call.h"
+#include "play/pause_resume.h"
+#include "play/speed_menu.h"
+#include "play/window_load.h"
+#include "window/messages/message_line.h"
+
+namespace bingo {
+
+void connectGameHandlers(GameWindow& window, std::function<void()> closeOtherWindows)
+{
+    window.form.onLoad = [&window] { loadGameWindow(window); };
+    connectMessageLine(window.lblMessages, window.mnuOptions, window.Timer1, window.Timer2,
+                       window.platform.sound);
+
+    window.mnuGameItem[0].onClick = [&window] { newGame(window); };
+    window.Timer1.onTick = [&window] { callNumber(window); };
+    window.cmdPauseResume.onClick = [&window] { pauseOrResume(window); };
+    for (int item : {slowerItem, fasterItem})
+        window.mnuSpeedItem[item].onClick = [&window, item] { chooseSpeed(window, item); };
+    if (window.mnuCards != nullptr) {
+        auto& items = window.mnuCards->items();
+        for (int item = 0; item < items.count(); ++item)
+            items[item].onClick = [&window, item] { showCards(window, item); };
+    }
+
+    for (int item = 0; item < window.mnuOptionsItem.count(); ++item)
+        window.mnuOptionsItem[item].onClick = [&window, item] { choosePattern(window, item); };
+    // Only the player's cards take clicks; the number call marks the computer's.
+    for (auto* card : window.playerCards)
+        for (int cell = 0; cell < card->count(); ++cell)
+            (*card)[cell].onClick = [&window, card, cell] { clickPlayerCell(window, *card, cell); };
+    window.cmdBingo.onClick = [&window] { pressBingo(window); };
+
+    // Exit and the window's own close command both end the program.
+    auto exit = [&window, closeOtherWindows] { exitProgram(window, closeOtherWindows); };
+    window.mnuGameItem[2].onClick = exit;
+    window.form.onClose = exit;
+}
+
+} // namespace bingo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace bingo {
+
+class GameWindow;
+
+// Hooks every event of a game window to its procedure, in one place, as a
+// window's constructor does in Qt's own examples: the procedures know
+// nothing of events. closeOtherWindows closes the start window, the splash
+// and the other game window.
+void connectGameHandlers(GameWindow& window, std::function<void()> closeOtherWindows);
+
+} // namespace bingo

@@ -1,0 +1,8 @@
+#include "window/layout/game_window_layout.h"
+
+namespace bingo {
+
+std::string playerCardFrame(int card) { return "fraCard" + std::to_string(card); }
+std::string playerCardCells(int card) { return "lblCard" + std::to_string(card); }
+
+} // namespace bingo

@@ -1,0 +1,14 @@
+#include "window/toolkit/index_check.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace bingo {
+
+void indexOutOfRange(const char* holder, int index, int count)
+{
+    std::fprintf(stderr, "bingo: %s has no index %d (it holds %d)\n", holder, index, count);
+    std::abort();
+}
+
+} // namespace bingo
