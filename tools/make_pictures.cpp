@@ -5,6 +5,7 @@
 // Usage: make_pictures OUTPUT_FOLDER APP_ID
 #include "window/pictures/icon_design.h"
 #include "window/pictures/icon_pictures.h"
+#include "window/pictures/indexed_image.h"
 #include "window/pictures/splash_painting.h"
 
 #include <QDir>
@@ -24,6 +25,19 @@ bool save(const QImage& image, const QString& path)
     return false;
 }
 
+// For the game's resources: packed (the game loads it with a copy), and as
+// PNG beside it for the tests and for people to look at.
+bool saveForGame(const QImage& image, const QString& folder, const QString& name)
+{
+    QFile packed(QStringLiteral("%1/%2.bimg").arg(folder, name));
+    const QByteArray data = bingo::packIndexedImage(image);
+    if (!packed.open(QIODevice::WriteOnly) || packed.write(data) != data.size()) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(packed.fileName()));
+        return false;
+    }
+    return save(image, QStringLiteral("%1/%2.png").arg(folder, name));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -39,10 +53,12 @@ int main(int argc, char** argv)
 
     bool written = true;
     // The window icon in the layout's 16 colours, at 1x and for finer screens.
+    QDir().mkpath(folder);
     for (int size : {16, 32, 48, 64})
-        written &= save(bingo::classicIcon(size), QStringLiteral("%1/window-icon-%2.png").arg(folder).arg(size));
-    written &= save(bingo::paintSplashPicture(1), folder + QStringLiteral("/splash.png"));
-    written &= save(bingo::paintSplashPicture(2), folder + QStringLiteral("/splash@2x.png"));
+        written &= saveForGame(bingo::classicIcon(size), folder,
+                               QStringLiteral("window-icon-%1").arg(size));
+    written &= saveForGame(bingo::paintSplashPicture(1), folder, QStringLiteral("splash"));
+    written &= saveForGame(bingo::paintSplashPicture(2), folder, QStringLiteral("splash@2x"));
 
     for (int size : {16, 22, 32, 48, 64, 128, 256})
         written &= save(bingo::smoothIcon(size), QStringLiteral("%1/hicolor/%2x%2/apps/%3.png")

@@ -1,4 +1,6 @@
 #include "window/pictures/icon_design.h"
+#include "window/pictures/indexed_image.h"
+#include "window/pictures/splash_painting.h"
 #include "window/qt/game_pictures.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +76,26 @@ TEST(GamePictures, ScalableIconDrawsTheSameShapesInTheSameColours)
     EXPECT_NE(svg.find("viewBox=\"0 0 32 32\""), std::string::npos);
     for (const char* colour : {"#000000", "#ff0000", "#800000", "#c0c0c0", "#ffffff"})
         EXPECT_NE(svg.find(colour), std::string::npos) << colour;
+}
+
+TEST(GamePictures, LoadedPicturesAreThePaintedOnes)
+{
+    EXPECT_EQ(splashPicture(), paintSplashPicture(1));
+    EXPECT_EQ(gamePicture(QStringLiteral("splash@2x")), paintSplashPicture(2));
+}
+
+TEST(GamePictures, PackedPictureUnpacksAsItWasAndAnythingElseAsNoPicture)
+{
+    const QImage picture = paintSplashPicture(1);
+    const QByteArray packed = packIndexedImage(picture);
+    const auto* data = reinterpret_cast<const uchar*>(packed.constData());
+    EXPECT_EQ(unpackIndexedImage(data, packed.size()), picture);
+    EXPECT_TRUE(unpackIndexedImage(data, packed.size() - 1).isNull());
+    QByteArray renamed = packed;
+    renamed[0] = 'X';
+    EXPECT_TRUE(unpackIndexedImage(reinterpret_cast<const uchar*>(renamed.constData()),
+                                   renamed.size()).isNull());
+    EXPECT_TRUE(gamePicture(QStringLiteral("no-such-picture")).isNull());
 }
 
 } // namespace

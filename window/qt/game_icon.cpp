@@ -2,13 +2,13 @@
 
 namespace bingo {
 
-QImage gameIcon() { return QImage(QStringLiteral(":/pictures/window-icon-32.png")); }
+QImage gameIcon() { return gamePicture(QStringLiteral("window-icon-32")); }
 
 QIcon gameWindowIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/pictures/window-icon-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(gamePicture(QStringLiteral("window-icon-%1").arg(size))));
     return icon;
 }
 

@@ -8,6 +8,10 @@
 // and loaded from its resources.
 namespace bingo {
 
+// One of the pictures painted at build time, by its name
+// (window/pictures/CMakeLists.txt lists them).
+QImage gamePicture(const QString& name);
+
 // A 32 x 32 bingo ball in the standard 16 colours; the one entry of its
 // colour table that the ball does not use is transparent.
 QImage gameIcon();

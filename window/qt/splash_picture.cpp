@@ -1,14 +1,24 @@
 #include "window/qt/game_pictures.h"
 
+#include "window/pictures/indexed_image.h"
+
+#include <QResource>
+
 namespace bingo {
 
-QImage splashPicture() { return QImage(QStringLiteral(":/pictures/splash.png")); }
+QImage gamePicture(const QString& name)
+{
+    const QResource resource(QStringLiteral(":/pictures/%1.bimg").arg(name));
+    return unpackIndexedImage(resource.data(), resource.size());
+}
+
+QImage splashPicture() { return gamePicture(QStringLiteral("splash")); }
 
 QPixmap splashPixmap(qreal devicePixelRatio)
 {
     if (devicePixelRatio <= 1)
-        return QPixmap(QStringLiteral(":/pictures/splash.png"));
-    QPixmap fine(QStringLiteral(":/pictures/splash@2x.png"));
+        return QPixmap::fromImage(splashPicture());
+    QPixmap fine = QPixmap::fromImage(gamePicture(QStringLiteral("splash@2x")));
     fine.setDevicePixelRatio(2);
     return fine;
 }
