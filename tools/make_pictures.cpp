@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paints the game's pictures once, when the game is built, so that starting
 // the game only loads them: the window icons and the splash picture (at 1x
 // and 2x, for the game's resources) and the desktop's icons (installed).

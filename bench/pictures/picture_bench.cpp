@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the splash's picture, the window icon and the first text cost on the
 // start path, each measured on its first use in a fresh process (a second
 // use is nearly free, and the start path uses each once).
