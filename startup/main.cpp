@@ -14,6 +14,11 @@ int main(int, char** argv)
     char programName[] = "bingo";
     char* qtArgv[] = {argv[0] != nullptr ? argv[0] : programName, nullptr};
     QApplication app(qtArgc, qtArgv);
+    // X's window class and Wayland's app id name the installed desktop entry.
+    QApplication::setApplicationName(QStringLiteral(BINGO_PROGRAM_NAME));
+    QApplication::setApplicationVersion(QStringLiteral(BINGO_VERSION));
+    QApplication::setOrganizationDomain(QStringLiteral(BINGO_ORGANISATION_DOMAIN));
+    QApplication::setDesktopFileName(QStringLiteral(BINGO_APP_ID));
     // The game ends the program itself when its last window goes.
     QApplication::setQuitOnLastWindowClosed(false);
 

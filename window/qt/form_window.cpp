@@ -85,10 +85,10 @@ void FormWindow::buildClientArea(const FormLayout& layout)
     if (layout.picture == Picture::Splash) {
         auto* picture = new QLabel(client_);
         picture->setObjectName(QStringLiteral("picture"));
-        const QImage image = splashPicture();
-        picture->setPixmap(QPixmap::fromImage(image));
+        const QPixmap image = splashPixmap(devicePixelRatioF());
+        picture->setPixmap(image);
         // Unscaled at the top left; what the client area cannot hold is cut off.
-        picture->setGeometry(QRect(QPoint(0, 0), image.size()));
+        picture->setGeometry(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()));
     }
 
     std::map<std::string, QWidget*> frames;

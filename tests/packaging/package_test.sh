@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Makes the Debian package with CPack, has lintian check it, unpacks it into
+# a throwaway root and starts the game from there on a private Xvfb screen
+# with a private sound server: the splash is heard and the game window comes
+# up, with the window class the desktop entry names.
+#
+# Usage: package_test.sh BUILD_DIR WINDOW_TOOL SOUND_BURSTS ARTIFACTS
+set -euo pipefail
+build=$1 window_tool=$2 sound_bursts=$3 artifacts=$4
+tag=package
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
+
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+deb=$(echo "$work"/package/tarnwick-bingo_*.deb)
+[[ -f $deb ]] || fail "cpack made no package"
+
+lintian "$deb" >"$work/lintian.log" 2>&1 || true
+grep -v 'running with root privileges' "$work/lintian.log" >&2 || true
+! grep -q '^E: ' "$work/lintian.log" || fail "lintian finds errors in the package"
+
+[[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libpulse0 libc6; do
+  [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
+done
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+bingo="$root/usr/games/bingo"
+file "$bingo" | grep -q ', stripped' || fail "the packaged program is not stripped: $(file "$bingo")"
+head -n 1 "$root/usr/share/doc/tarnwick-bingo/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable"
+desktop=$(echo "$root"/usr/share/applications/*.desktop)
+window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+
+start_screen 1024 768
+start_sound_server
+record_sound "$work/start.raw"
+start_game "$bingo"
+wait_for_window " " 2300 "the splash" >/dev/null
+game=$(wait_for_window "$title" 6000 "the game window")
+stop_recording
+screenshot package-game
+
+mapfile -t sounds < <("$sound_bursts" "$work/start.raw")
+(( ${#sounds[@]} >= 1 )) || fail "the splash sound was not heard"
+read -r _ length <<<"${sounds[0]}"
+(( length >= 500 )) || fail "the splash sound lasted only $length ms: ${sounds[*]}"
+
+[[ $(xprop -id "$game" WM_CLASS) == *"\"$window_class\"" ]] ||
+  fail "the window's class $(xprop -id "$game" WM_CLASS) is not the desktop entry's $window_class"
+
+end_game
+echo "PASS: package made and clean for lintian; installed game heard (${sounds[0]% *} ms in, $length ms) and shown"
