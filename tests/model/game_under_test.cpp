@@ -175,25 +175,40 @@ void GameUnderTest::send(const GameEvent& event)
     }
 }
 
+namespace {
+
+CardLooks looksOf(const ControlArray<Label>& card)
+{
+    CardLooks looks;
+    for (int cell = 0; cell < 25; ++cell) {
+        const Label& label = card[cell];
+        looks[static_cast<std::size_t>(cell)] = {label.text(), toneOf(label.backColour()),
+                                                 toneOf(label.foreColour())};
+    }
+    return looks;
+}
+
+std::vector<std::string> itemsOf(const HiddenList& list)
+{
+    std::vector<std::string> items;
+    for (int item = 0; item < list.listCount(); ++item)
+        items.push_back(list.item(item));
+    return items;
+}
+
+} // namespace
+
 WindowSnapshot GameUnderTest::snapshot() const
 {
     GameWindow& game = window_->game;
     WindowSnapshot shot;
-    for (auto* card : game.allCards()) {
-        CardLooks looks;
-        for (int cell = 0; cell < 25; ++cell) {
-            const Label& label = (*card)[cell];
-            looks[static_cast<std::size_t>(cell)] = {label.text(), toneOf(label.backColour()),
-                                                     toneOf(label.foreColour())};
-        }
-        shot.cards.push_back(looks);
-    }
+    for (auto* card : game.allCards())
+        shot.cards.push_back(looksOf(*card));
     for (const Frame* frame : game.cardFrames)
         shot.cardFramesVisible.push_back(frame->visible());
     for (int label = 0; label < 75; ++label)
         shot.board[static_cast<std::size_t>(label)] = game.lblDrawnNos[label].visible();
-    for (int item = 0; item < game.lstTemp.listCount(); ++item)
-        shot.queue.push_back(game.lstTemp.item(item));
+    shot.queue = itemsOf(game.lstTemp);
     shot.currentNumber = game.lblDrawnN.text();
     shot.currentLetter = game.Label3.text();
     shot.message = game.lblMessages.text();
@@ -219,6 +234,8 @@ WindowSnapshot GameUnderTest::snapshot() const
 }
 
 const std::string& GameUnderTest::message() const { return window_->game.lblMessages.text(); }
+CardLooks GameUnderTest::computerCard() const { return looksOf(window_->game.lblComp); }
+std::vector<std::string> GameUnderTest::queue() const { return itemsOf(window_->game.lstTemp); }
 int GameUnderTest::queueLength() const { return window_->game.lstTemp.listCount(); }
 bool GameUnderTest::callTimerEnabled() const { return window_->game.Timer1.enabled(); }
 int GameUnderTest::callInterval() const { return window_->game.Timer1.interval(); }

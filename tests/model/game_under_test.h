@@ -24,6 +24,8 @@ public:
 
     // Cheap reads for long runs that need no whole snapshot.
     const std::string& message() const;
+    CardLooks computerCard() const;
+    std::vector<std::string> queue() const;
     int queueLength() const;
     bool callTimerEnabled() const;
     int callInterval() const;

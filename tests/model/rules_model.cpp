@@ -1,5 +1,7 @@
 #include "tests/model/rules_model.h"
 
+#include "tests/model/pattern_cells.h"
+
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
@@ -14,26 +16,6 @@ constexpr int centre = 12;
 constexpr int singleBingo = 0;
 constexpr int fourCorners = 2;
 constexpr int coverAll = 9;
-
-const std::vector<std::vector<int>> lines = {
-    {0, 1, 2, 3, 4},      {5, 6, 7, 8, 9},      {10, 11, 12, 13, 14}, {15, 16, 17, 18, 19},
-    {20, 21, 22, 23, 24}, {0, 6, 12, 18, 24},   {4, 8, 12, 16, 20},   {0, 5, 10, 15, 20},
-    {1, 6, 11, 16, 21},   {2, 7, 12, 17, 22},   {3, 8, 13, 18, 23},   {4, 9, 14, 19, 24},
-};
-
-// Pattern 0 stands for its demo, column I; its win is any of the lines.
-const std::vector<std::vector<int>> patterns = {
-    {5, 6, 7, 8, 9},
-    {0, 5, 10, 11, 12, 13, 14, 15, 20},
-    {0, 4, 20, 24},
-    {0, 1, 2, 3, 4, 7, 12, 17, 20, 21, 22, 23, 24},
-    {0, 4, 6, 8, 12, 16, 18, 20, 24},
-    {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 19, 20, 21, 22, 23, 24},
-    {0, 4, 5, 8, 10, 12, 15, 16, 20},
-    {0, 4, 5, 8, 9, 10, 12, 14, 15, 16, 19, 20, 24},
-    {0, 1, 2, 3, 4, 6, 12, 18, 20, 21, 22, 23, 24},
-    {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24},
-};
 
 int numberOf(const std::string& caption)
 {
@@ -154,9 +136,9 @@ std::vector<int> RulesModel::unmarkedPatternCells(int card) const
         return left;
     };
     if (patternIndex() != singleBingo)
-        return unmarked(patterns[static_cast<std::size_t>(patternIndex())]);
-    std::vector<int> closest = unmarked(lines[0]);
-    for (const auto& line : lines)
+        return unmarked(patternCells[static_cast<std::size_t>(patternIndex())]);
+    std::vector<int> closest = unmarked(singleBingoLines[0]);
+    for (const auto& line : singleBingoLines)
         if (unmarked(line).size() < closest.size())
             closest = unmarked(line);
     return closest;
@@ -264,8 +246,8 @@ bool RulesModel::showsPattern(const CardLooks& card,
     };
     const int pattern = patternIndex();
     if (pattern == singleBingo)
-        return std::any_of(lines.begin(), lines.end(), all);
-    return all(patterns[static_cast<std::size_t>(pattern)]);
+        return std::any_of(singleBingoLines.begin(), singleBingoLines.end(), all);
+    return all(patternCells[static_cast<std::size_t>(pattern)]);
 }
 
 bool RulesModel::computerMarked(const CardLooks& card, int cell) const
@@ -370,7 +352,7 @@ void RulesModel::choosePattern(int item)
 void RulesModel::ShowPatternDemo()
 {
     holders_.demo.fill(Tone::White);
-    for (int square : patterns[static_cast<std::size_t>(patternIndex())])
+    for (int square : patternCells[static_cast<std::size_t>(patternIndex())])
         holders_.demo[static_cast<std::size_t>(square)] = Tone::Blue;
 }
 
