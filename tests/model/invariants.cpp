@@ -32,14 +32,16 @@ std::vector<std::string> Invariants::check(const GameEvent& event, const WindowS
                                            const WindowSnapshot& after)
 {
     std::vector<std::string> broken;
-    auto require = [&broken](bool holds, const std::string& what) {
-        if (!holds)
-            broken.push_back(what);
-    };
+    // The message is only put together when the rule is broken.
+#define BINGO_REQUIRE(holds, what)                                                                 \
+    do {                                                                                           \
+        if (!(holds))                                                                              \
+            broken.push_back(what);                                                                \
+    } while (false)
 
-    require(std::count(after.patternChecked.begin(), after.patternChecked.end(), true) == 1,
+    BINGO_REQUIRE(std::count(after.patternChecked.begin(), after.patternChecked.end(), true) == 1,
             "not exactly one pattern checked");
-    require(isMessageText(after.message), "message line holds \"" + after.message + "\"");
+    BINGO_REQUIRE(isMessageText(after.message), "message line holds \"" + after.message + "\"");
 
     if (event.kind == EventKind::New && after.bingoEnabled && !after.windowClosed) {
         started_ = true;
@@ -50,9 +52,9 @@ std::vector<std::string> Invariants::check(const GameEvent& event, const WindowS
         // The queue is what is left of the order fixed at New; the board
         // shows exactly the numbers taken off its front.
         const std::size_t called = queueAtNew_.size() - std::min(queueAtNew_.size(), after.queue.size());
-        require(queueAtNew_.size() == 75, "the queue at New holds " +
+        BINGO_REQUIRE(queueAtNew_.size() == 75, "the queue at New holds " +
                                               std::to_string(queueAtNew_.size()) + " numbers");
-        require(std::equal(after.queue.begin(), after.queue.end(), queueAtNew_.begin() + static_cast<long>(called)),
+        BINGO_REQUIRE(std::equal(after.queue.begin(), after.queue.end(), queueAtNew_.begin() + static_cast<long>(called)),
                 "the queue is not the rest of the order fixed at New");
         std::set<int> calledNumbers;
         for (std::size_t i = 0; i < called; ++i)
@@ -60,15 +62,15 @@ std::vector<std::string> Invariants::check(const GameEvent& event, const WindowS
         std::set<int> all = calledNumbers;
         for (const auto& item : after.queue)
             all.insert(numberOf(item));
-        require(all.size() == 75 && *all.begin() == 1 && *all.rbegin() == 75 &&
+        BINGO_REQUIRE(all.size() == 75 && *all.begin() == 1 && *all.rbegin() == 75 &&
                     calledNumbers.size() + after.queue.size() == 75,
                 "board and queue do not make up the 75 numbers");
         for (int number = 1; number <= 75; ++number)
-            require(after.board[static_cast<std::size_t>(number - 1)] == calledNumbers.contains(number),
+            BINGO_REQUIRE(after.board[static_cast<std::size_t>(number - 1)] == calledNumbers.contains(number),
                     "board label of " + std::to_string(number) +
                         (calledNumbers.contains(number) ? " hidden though called" : " shown though not called"));
     } else {
-        require(std::none_of(after.board.begin(), after.board.end(), [](bool shown) { return shown; }),
+        BINGO_REQUIRE(std::none_of(after.board.begin(), after.board.end(), [](bool shown) { return shown; }),
                 "board labels shown before the first game");
     }
 
@@ -77,7 +79,7 @@ std::vector<std::string> Invariants::check(const GameEvent& event, const WindowS
     for (int cell = 0; cell < 25; ++cell) {
         const int number = numberOf(computer[cell].caption);
         const bool called = number >= 1 && number <= 75 && after.board[static_cast<std::size_t>(number - 1)];
-        require((computer[cell].back == Tone::Blue) == (cell == centre || called),
+        BINGO_REQUIRE((computer[cell].back == Tone::Blue) == (cell == centre || called),
                 "computer cell " + std::to_string(cell) + " marked wrongly");
     }
 
@@ -89,14 +91,14 @@ std::vector<std::string> Invariants::check(const GameEvent& event, const WindowS
                 const int cell = 5 * column + row;
                 const std::string& caption = after.cards[card][cell].caption;
                 if (cell == centre || (!started_ && caption.empty())) {
-                    require(caption.empty(), "the free centre shows a number");
+                    BINGO_REQUIRE(caption.empty(), "the free centre shows a number");
                     continue;
                 }
                 const int number = numberOf(caption);
-                require(number >= 1 + 15 * column && number <= 15 + 15 * column,
+                BINGO_REQUIRE(number >= 1 + 15 * column && number <= 15 + 15 * column,
                         "card " + std::to_string(card) + " cell " + std::to_string(cell) +
                             " holds \"" + caption + "\"");
-                require(seen.insert(number).second,
+                BINGO_REQUIRE(seen.insert(number).second,
                         "card " + std::to_string(card) + " repeats " + caption);
             }
         }
@@ -108,10 +110,11 @@ std::vector<std::string> Invariants::check(const GameEvent& event, const WindowS
                 const bool clicked = event.kind == EventKind::Click &&
                                      event.card == static_cast<int>(card) && event.cell == cell;
                 if (!clicked)
-                    require(before.cards[card][cell] == after.cards[card][cell],
+                    BINGO_REQUIRE(before.cards[card][cell] == after.cards[card][cell],
                             "card " + std::to_string(card) + " cell " + std::to_string(cell) +
                                 " changed without a click");
             }
+#undef BINGO_REQUIRE
     return broken;
 }
 

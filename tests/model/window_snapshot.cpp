@@ -61,6 +61,8 @@ std::string cardName(std::size_t card)
 
 std::vector<std::string> differences(const WindowSnapshot& game, const WindowSnapshot& model)
 {
+    if (game == model)
+        return {};
     Comparison c;
     if (game.cards.size() != model.cards.size())
         c.lines.push_back("card count: game " + text(static_cast<int>(game.cards.size())) + ", model " +
