@@ -113,6 +113,8 @@ rc::Gen<GameEvent> nextEvent(const RulesModel& model)
         {180, someOf(calledClicks)},
         {45, someOf(aheadClicks)},
         {75, just(EventKind::Bingo)},
+        // A claim that would win is not left for long.
+        {model.gameStarted() && model.claimWouldWin() ? 150u : 0u, just(EventKind::Bingo)},
         {1, just(EventKind::Exit)},
         {1, just(EventKind::Close)},
         {360, waits()},

@@ -144,6 +144,14 @@ std::vector<int> RulesModel::unmarkedPatternCells(int card) const
     return closest;
 }
 
+bool RulesModel::claimWouldWin() const
+{
+    for (std::size_t card = 1; card < holders_.cards.size(); ++card)
+        if (showsPattern(holders_.cards[card], &RulesModel::claimCounts))
+            return true;
+    return false;
+}
+
 int RulesModel::patternIndex() const
 {
     // Items 0 to 8 in rising order; none of them checked means Cover All.

@@ -34,6 +34,8 @@ public:
     // marked yet (for Single Bingo, those of the line closest to done).
     std::vector<int> unmarkedPatternCells(int card) const;
     int patternIndex() const;
+    // Whether pressing Bingo now would win, on a shown card or a hidden one.
+    bool claimWouldWin() const;
 
 private:
     struct Clock {
