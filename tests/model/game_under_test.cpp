@@ -7,6 +7,7 @@
 #include "window/testing/fake_platform.h"
 #include "window/toolkit/colour.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace bingo::model {
@@ -116,6 +117,13 @@ struct GameUnderTest::Window {
         return {};
     }
 
+    // Closed as the window system saw it.
+    bool closed() const
+    {
+        const auto& closed = fake.windows.closed;
+        return std::find(closed.begin(), closed.end(), game.form.name()) != closed.end();
+    }
+
     FakePlatform fake;
     WatchedScheduler scheduler{fake.scheduler};
     Platform platform{scheduler, fake.sound, fake.beeper, fake.clock, fake.windows};
@@ -131,7 +139,7 @@ void GameUnderTest::send(const GameEvent& event)
 {
     GameWindow& game = window_->game;
     // A closed window gets no more events from the window system.
-    if (game.form.isClosed() && event.kind != EventKind::Wait)
+    if (window_->closed() && event.kind != EventKind::Wait)
         return;
     switch (event.kind) {
     case EventKind::New:
@@ -227,7 +235,7 @@ WindowSnapshot GameUnderTest::snapshot() const
     shot.bingoEnabled = game.cmdBingo.enabled();
     shot.soundsPlayed = window_->fake.sound.played;
     shot.beeps = window_->fake.beeper.beeps;
-    shot.windowClosed = game.form.isClosed();
+    shot.windowClosed = window_->closed();
     shot.otherWindowsClosed = window_->otherWindowsClosed;
     shot.programEnds = window_->fake.windows.programEnds;
     return shot;
