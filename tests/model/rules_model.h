@@ -5,7 +5,6 @@
 #include "tests/model/window_snapshot.h"
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <vector>
 
@@ -26,7 +25,6 @@ public:
     bool ended() const { return holders_.windowClosed; }
     bool gameStarted() const { return holders_.bingoEnabled; }
     const WindowSnapshot& holders() const { return holders_; }
-    long now() const { return now_; }
     // A cell of player card `card` (1, 2, ...) whose number has been called
     // and that is not marked yet, if there is one.
     std::optional<int> calledUnmarkedCell(int card) const;
