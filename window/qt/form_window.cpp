@@ -1,10 +1,12 @@
 #include "window/qt/form_window.h"
 
+#include "window/qt/accessible_names.h"
 #include "window/qt/control_widgets.h"
 #include "window/qt/game_pictures.h"
 #include "window/qt/menu_bar.h"
 #include "window/qt/qt_look.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 
 #include <map>
@@ -25,6 +27,15 @@ void follow(C& control, W& widget, Show show, std::vector<Control*>& followed)
 Label& labelOf(Form& form, const LabelSpec& design)
 {
     return design.index < 0 ? form.label(design.name) : form.labels(design.name)[design.index];
+}
+
+// Tells screen readers the label's new text: its name is its text.
+void announceText(QLabel& widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent named(&widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 } // namespace
@@ -91,31 +102,108 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         picture->setGeometry(QRect(QPoint(0, 0), image.size()));
     }
 
-    std::map<std::string, QWidget*> frames;
+    std::map<std::string, QGroupBox*> frames;
+    std::map<std::string, std::string> captions;
     for (const FrameSpec& design : layout.frames) {
         QGroupBox* widget = makeFrameWidget(design, *client_);
         frames[design.name] = widget;
+        captions[design.name] = design.caption;
         follow(form_->frame(design.name), *widget, showFrame, followed_);
     }
+    std::map<std::string, std::vector<ClickableLabel*>> playerCards; // in layout order
+    std::vector<std::string> cardOrder;
     for (const LabelSpec& design : layout.labels) {
         QWidget* parent = design.container.empty() ? client_ : frames.at(design.container);
         ClickableLabel* widget = makeLabelWidget(design, *parent);
         Label& label = labelOf(*form_, design);
-        follow(label, *widget, showLabel, followed_);
-        widget->onPress = [this, &label] {
+        const GridKind grid = gridKindOf(design.name);
+        if (grid == GridKind::PlayerCard || grid == GridKind::ComputerCard) {
+            const std::string card = captions[design.container];
+            follow(label, *widget,
+                   [card](const Label& cell, QLabel& shown) {
+                       showLabel(cell, shown);
+                       // The mark rule: a cell is marked when its background is blue.
+                       shown.setAccessibleName(QString::fromStdString(cellName(
+                           card, cell.index(), cell.text(), cell.backColour() == bingo::palette(9))));
+                   },
+                   followed_);
+        } else if (grid == GridKind::DemoGrid) {
+            auto* demoFrame = frames.at(design.container);
+            const std::string caption = captions[design.container];
+            follow(label, *widget,
+                   [this, demoFrame, caption](const Label& square, QLabel& shown) {
+                       showLabel(square, shown);
+                       describeDemo(*demoFrame, caption);
+                   },
+                   followed_);
+        } else {
+            follow(label, *widget, showLabel, followed_);
+            // A text set at run time (a call, a message) is told to screen
+            // readers, the same text again too.
+            label.setTextObserver([widget] { announceText(*widget); });
+            announcing_.push_back(&label);
+        }
+        if (grid == GridKind::PlayerCard) {
+            if (!playerCards.contains(design.name))
+                cardOrder.push_back(design.name);
+            playerCards[design.name].push_back(widget);
+        }
+        widget->onClick = [this, &label] {
             if (attached())
                 label.click();
         };
     }
+    std::vector<QWidget*> buttons;
     for (const ButtonSpec& design : layout.buttons) {
         QPushButton* widget = makeButtonWidget(design, *client_);
         Button& button = form_->button(design.name);
-        follow(button, *widget, showButton, followed_);
+        follow(button, *widget,
+               [](const Button& control, QPushButton& shown) {
+                   showButton(control, shown);
+                   shown.setAccessibleName(
+                       QString::fromStdString(buttonName(control.name(), control.text())));
+               },
+               followed_);
         connect(widget, &QPushButton::clicked, this, [this, &button] {
             if (attached())
                 button.click();
         });
+        buttons.push_back(widget);
     }
+    for (const std::string& card : cardOrder)
+        cardKeys_.addCard(playerCards[card]);
+    cardKeys_.chainAfter(buttons);
+}
+
+std::string FormWindow::chosenPattern() const
+{
+    for (const MenuSpec& menu : form_->layout().menus) {
+        if (menu.name != "mnuOptions")
+            continue;
+        const auto& items = form_->menu(menu.name).items();
+        for (int i = 0; i < items.count(); ++i)
+            if (items[i].checked())
+                return items[i].caption();
+    }
+    return {};
+}
+
+void FormWindow::describeDemo(QGroupBox& frame, const std::string& caption)
+{
+    if (!attached())
+        return;
+    const std::string pattern = chosenPattern();
+    const auto& squares = form_->labels("lblDemo");
+    std::vector<int> inPattern;
+    for (int i = 0; i < squares.count(); ++i) {
+        const bool in = squares[i].backColour() == bingo::palette(9);
+        if (in)
+            inPattern.push_back(i);
+        if (auto* shown = frame.findChild<QLabel*>(QStringLiteral("lblDemo(%1)").arg(i)))
+            shown->setAccessibleName(QString::fromStdString(demoSquareName(pattern, i, in)));
+    }
+    frame.setAccessibleName(QString::fromStdString(demoFrameName(caption, pattern)));
+    frame.setAccessibleDescription(QString::fromStdString(demoFrameDescription(inPattern)));
 }
 
 void FormWindow::buildMenus(const FormLayout& layout)
@@ -174,6 +262,9 @@ void FormWindow::detach()
         return;
     for (Control* control : followed_)
         control->setObserver({});
+    for (Label* label : announcing_)
+        label->setTextObserver({});
+    announcing_.clear();
     followed_.clear();
     form_->setObserver({});
     form_ = nullptr;
