@@ -252,8 +252,21 @@ QMargins FormWindow::windowFrame() const
 void FormWindow::placeOnScreen()
 {
     // The form's position is that of the outer window, frame included.
-    if (form_ != nullptr && form_->isPlaced())
-        move(pixels(form_->left()), pixels(form_->top()));
+    if (form_ == nullptr || !form_->isPlaced())
+        return;
+    const QPoint outer(pixels(form_->left()), pixels(form_->top()));
+    // A window built but not yet mapped is placed by its client area, inside
+    // the frame it is to get: Qt's own guess of that frame may be stale.
+    if (testAttribute(Qt::WA_WState_Created) && !isVisible())
+        setGeometry(QRect(outer + QPoint(expectedFrame_.left(), expectedFrame_.top()), size()));
+    else
+        move(outer);
+}
+
+void FormWindow::expectFrame(QMargins frame)
+{
+    expectedFrame_ = frame;
+    placeOnScreen();
 }
 
 void FormWindow::detach()

@@ -24,6 +24,10 @@ public:
     // What the window manager draws around the window, zero while unknown.
     QMargins windowFrame() const;
 
+    // The frame the window manager said it will put around the window when
+    // it is first mapped.
+    void expectFrame(QMargins frame);
+
     // Cuts every tie to the form: no widget follows a control or reaches it
     // after this.
     void detach();
@@ -47,6 +51,7 @@ private:
     QWidget* client_ = nullptr;
     std::vector<Control*> followed_;
     std::vector<Label*> announcing_;
+    QMargins expectedFrame_;
     CardKeys cardKeys_;
 };
 
