@@ -6,17 +6,14 @@
 
 #include <QApplication>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 
 namespace bingo {
 
 QtWindowSystem::QtWindowSystem()
 {
-    // The classic look the layouts were made for: captions on the frames'
-    // edges, plain check marks in the menus.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(classic);
+    // The layouts' fixed colours stand on the game's own palette, whatever
+    // the desktop's theme.
+    QApplication::setPalette(classicPalette());
     installFontSubstitutes();
     // Menus, frame captions and the rest without a font of their own.
     QApplication::setFont(qtFont(defaultFont));
