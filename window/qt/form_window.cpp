@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 
 #include <map>
+#include <memory>
 
 namespace bingo {
 
@@ -27,6 +28,14 @@ void follow(C& control, W& widget, Show show, std::vector<Control*>& followed)
 Label& labelOf(Form& form, const LabelSpec& design)
 {
     return design.index < 0 ? form.label(design.name) : form.labels(design.name)[design.index];
+}
+
+// Qt tells screen readers of every name set, also of the same name.
+void rename(QWidget& widget, const std::string& name)
+{
+    const QString text = QString::fromStdString(name);
+    if (widget.accessibleName() != text)
+        widget.setAccessibleName(text);
 }
 
 // Tells screen readers the label's new text: its name is its text.
@@ -123,8 +132,8 @@ void FormWindow::buildClientArea(const FormLayout& layout)
                    [card](const Label& cell, QLabel& shown) {
                        showLabel(cell, shown);
                        // The mark rule: a cell is marked when its background is blue.
-                       shown.setAccessibleName(QString::fromStdString(cellName(
-                           card, cell.index(), cell.text(), cell.backColour() == bingo::palette(9))));
+                       rename(shown, cellName(card, cell.index(), cell.text(),
+                                              cell.backColour() == bingo::palette(9)));
                    },
                    followed_);
         } else if (grid == GridKind::DemoGrid) {
@@ -137,10 +146,19 @@ void FormWindow::buildClientArea(const FormLayout& layout)
                    },
                    followed_);
         } else {
-            follow(label, *widget, showLabel, followed_);
             // A text set at run time (a call, a message) is told to screen
-            // readers, the same text again too.
-            label.setTextObserver([widget] { announceText(*widget); });
+            // readers, the same text again too; Qt itself tells a new text.
+            auto sameText = std::make_shared<bool>(false);
+            follow(label, *widget,
+                   [sameText](const Label& control, QLabel& shown) {
+                       *sameText = shown.text() == QString::fromStdString(control.text());
+                       showLabel(control, shown);
+                   },
+                   followed_);
+            label.setTextObserver([widget, sameText] {
+                if (*sameText)
+                    announceText(*widget);
+            });
             announcing_.push_back(&label);
         }
         if (grid == GridKind::PlayerCard) {
@@ -160,8 +178,7 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         follow(button, *widget,
                [](const Button& control, QPushButton& shown) {
                    showButton(control, shown);
-                   shown.setAccessibleName(
-                       QString::fromStdString(buttonName(control.name(), control.text())));
+                   rename(shown, buttonName(control.name(), control.text()));
                },
                followed_);
         connect(widget, &QPushButton::clicked, this, [this, &button] {
@@ -200,10 +217,12 @@ void FormWindow::describeDemo(QGroupBox& frame, const std::string& caption)
         if (in)
             inPattern.push_back(i);
         if (auto* shown = frame.findChild<QLabel*>(QStringLiteral("lblDemo(%1)").arg(i)))
-            shown->setAccessibleName(QString::fromStdString(demoSquareName(pattern, i, in)));
+            rename(*shown, demoSquareName(pattern, i, in));
     }
-    frame.setAccessibleName(QString::fromStdString(demoFrameName(caption, pattern)));
-    frame.setAccessibleDescription(QString::fromStdString(demoFrameDescription(inPattern)));
+    rename(frame, demoFrameName(caption, pattern));
+    const QString description = QString::fromStdString(demoFrameDescription(inPattern));
+    if (frame.accessibleDescription() != description)
+        frame.setAccessibleDescription(description);
 }
 
 void FormWindow::buildMenus(const FormLayout& layout)
