@@ -3,15 +3,13 @@
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <thread>
-#include <vector>
 
 namespace bingo {
 
@@ -21,90 +19,93 @@ namespace {
 // or lost keeps the game waiting no longer than this.
 constexpr auto frameExtentsWait = std::chrono::milliseconds(500);
 
-xcb_connection_t* qtConnection()
+// The EWMH atoms over Qt's own X connection, interned once; nothing on
+// another platform.
+xcb_ewmh_connection_t* ewmh()
 {
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                   : nullptr;
-    return x11 != nullptr ? x11->connection() : nullptr;
+    struct Atoms {
+        xcb_ewmh_connection_t connection{};
+        bool ready = false;
+        ~Atoms()
+        {
+            if (ready)
+                xcb_ewmh_connection_wipe(&connection);
+        }
+    };
+    static Atoms atoms;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        auto* x11 = qGuiApp != nullptr
+                        ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                        : nullptr;
+        if (x11 != nullptr && x11->connection() != nullptr) {
+            xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(x11->connection(), &atoms.connection);
+            atoms.ready = xcb_ewmh_init_atoms_replies(&atoms.connection, cookies, nullptr) != 0;
+        }
+    }
+    return atoms.ready ? &atoms.connection : nullptr;
 }
 
-template <typename Reply>
-using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+// The screen whose root the window stands on.
+int screenOf(xcb_ewmh_connection_t* ewmh, xcb_window_t window)
 {
-    Owned<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection,
-                              xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-                              nullptr),
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(ewmh->connection, xcb_query_tree(ewmh->connection, window), nullptr),
         &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    for (int screen = 0; tree && screen < ewmh->nb_screens; ++screen)
+        if (ewmh->screens[screen]->root == tree->root)
+            return screen;
+    return 0;
 }
 
-// The 32-bit values of a window's property, empty when it has none.
-template <typename Value>
-std::vector<Value> property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name,
-                            xcb_atom_t type)
+// A window manager runs (its check window names itself) and says it answers
+// frame-extent requests.
+bool answersFrameRequests(xcb_ewmh_connection_t* ewmh, int screen)
 {
-    Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || reply->type != type)
-        return {};
-    const auto* values = static_cast<const Value*>(xcb_get_property_value(reply.get()));
-    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
-}
-
-xcb_window_t rootOf(xcb_connection_t* connection)
-{
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-}
-
-// A window manager runs and says it answers frame-extent requests.
-bool answersFrameRequests(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t request)
-{
-    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const auto wm = property<xcb_window_t>(connection, root, check, XCB_ATOM_WINDOW);
-    // The check window names itself while its window manager lives.
-    if (wm.empty() || property<xcb_window_t>(connection, wm.front(), check, XCB_ATOM_WINDOW) != wm)
+    const xcb_window_t root = ewmh->screens[screen]->root;
+    xcb_window_t check = XCB_NONE;
+    xcb_window_t itself = XCB_NONE;
+    if (xcb_ewmh_get_supporting_wm_check_reply(ewmh, xcb_ewmh_get_supporting_wm_check(ewmh, root),
+                                               &check, nullptr) == 0 ||
+        xcb_ewmh_get_supporting_wm_check_reply(ewmh, xcb_ewmh_get_supporting_wm_check(ewmh, check),
+                                               &itself, nullptr) == 0 ||
+        itself != check)
         return false;
-    const auto supported =
-        property<xcb_atom_t>(connection, root, atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), request) != supported.end();
+    xcb_ewmh_get_atoms_reply_t supported{};
+    if (xcb_ewmh_get_supported_reply(ewmh, xcb_ewmh_get_supported(ewmh, screen), &supported,
+                                     nullptr) == 0)
+        return false;
+    const bool answers = std::find(supported.atoms, supported.atoms + supported.atoms_len,
+                                   ewmh->_NET_REQUEST_FRAME_EXTENTS) !=
+                         supported.atoms + supported.atoms_len;
+    xcb_ewmh_get_atoms_reply_wipe(&supported);
+    return answers;
 }
 
 } // namespace
 
 std::optional<QMargins> requestFrameExtents(QWidget& window)
 {
-    xcb_connection_t* connection = qtConnection();
+    xcb_ewmh_connection_t* connection = ewmh();
     if (connection == nullptr)
         return std::nullopt;
-    const xcb_window_t root = rootOf(connection);
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!answersFrameRequests(connection, root, request))
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const int screen = screenOf(connection, id);
+    if (!answersFrameRequests(connection, screen))
         return std::nullopt;
 
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
-
+    xcb_ewmh_request_frame_extents(connection, screen, id);
+    xcb_flush(connection->connection);
     // Qt reads the connection's events itself, so the answer is polled for
     // rather than waited on as an event.
     const auto deadline = std::chrono::steady_clock::now() + frameExtentsWait;
     do {
-        const auto values = property<uint32_t>(connection, id, extents, XCB_ATOM_CARDINAL);
-        if (values.size() == 4) // left, right, top, bottom
-            return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
+        xcb_ewmh_get_extents_reply_t extents{};
+        if (xcb_ewmh_get_frame_extents_reply(connection, xcb_ewmh_get_frame_extents(connection, id),
+                                             &extents, nullptr) != 0)
+            return QMargins(int(extents.left), int(extents.top), int(extents.right),
+                            int(extents.bottom));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
@@ -112,17 +113,15 @@ std::optional<QMargins> requestFrameExtents(QWidget& window)
 
 void keepOffTaskbar(QWidget& window)
 {
-    xcb_connection_t* connection = qtConnection();
+    xcb_ewmh_connection_t* connection = ewmh();
     if (connection == nullptr)
         return;
-    const auto id = static_cast<xcb_window_t>(window.winId());
     // Set before mapping, which is when the window manager reads it; Qt adds
     // its own states to these when it maps the window.
-    const xcb_atom_t states[] = {atom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 atom(connection, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, atom(connection, "_NET_WM_STATE"),
-                        XCB_ATOM_ATOM, 32, 2, states);
-    xcb_flush(connection);
+    xcb_atom_t states[] = {connection->_NET_WM_STATE_SKIP_TASKBAR,
+                           connection->_NET_WM_STATE_SKIP_PAGER};
+    xcb_ewmh_set_wm_state(connection, static_cast<xcb_window_t>(window.winId()), 2, states);
+    xcb_flush(connection->connection);
 }
 
 } // namespace bingo
