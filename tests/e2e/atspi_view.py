@@ -55,7 +55,8 @@ def listen(pid, seconds):
             pass
     pyatspi.Registry.registerEventListener(
         heard, "object:property-change:accessible-name", "object:text-changed",
-        "object:state-changed:focused")
+        "object:state-changed:focused", "object:state-changed:showing",
+        "object:state-changed:checked")
     GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
     print("listening", flush=True)
     pyatspi.Registry.start()

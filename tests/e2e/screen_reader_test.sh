@@ -8,9 +8,11 @@
 #   - after New every cell of every shown card says its card, column,
 #     number and state, the free centres say "free", and hidden cards show
 #     nothing;
-#   - the first call raises events carrying the new number and letter;
-#     a claim made from the keyboard (Shift+Tab to Bingo, Enter) raises the
-#     message line's event carrying "No bingo", and the focus moves are told.
+#   - the first call shows notifications carrying the new number and letter
+#     (what Orca speaks whatever has the focus); a claim made from the
+#     keyboard (Shift+Tab to Bingo, Enter) shows the message line's
+#     notification "No bingo"; Tab back to card 1 and Space checks its cell,
+#     and the focus moves are told.
 #
 # Usage: screen_reader_test.sh BINGO WINDOW_TOOL ARTIFACTS
 set -euo pipefail
@@ -59,7 +61,7 @@ expect_lines "the demo's squares" "$work/before.txt" $'\tSingle Bingo, [BINGO] r
 expect_lines "cells of hidden card 3" "$work/before.txt" $'\tCard 3, ' 0
 
 # The events of New, of the first call and of a claim from the keyboard.
-$view listen "$pid" 9 >"$work/events.txt" 2>"$work/listen.log" &
+$view listen "$pid" 10 >"$work/events.txt" 2>"$work/listen.log" &
 listener=$!
 helper_pids=("$listener" "${helper_pids[@]}")
 for _ in $(seq 300); do grep -q listening "$work/events.txt" && break; sleep 0.02; done
@@ -76,19 +78,25 @@ expect_lines "cells of hidden cards" "$work/after.txt" $'\tCard [34], ' 0
 expect_lines "the Pause button once a game runs" "$work/after.txt" $'^push button\tPause\t' 1
 at 6000 # the first call comes 5000 ms after New
 xdotool key shift+Tab Return
+sleep 0.3
+xdotool key Tab space
 wait "$listener" || fail "the AT-SPI listener failed: $(cat "$work/listen.log")"
 
 events="$work/events.txt"
-number=$(grep -E $'^object:property-change:accessible-name\t[^\t]*\t[0-9]+\t' "$events" | tail -n 1 | cut -f 3)
-[[ -n $number ]] || { cat "$events" >&2; fail "no event carried the called number"; }
+# notified TEXT: the program showed a notification carrying TEXT.
+notified() { grep -qE $'^object:state-changed:showing\tnotification\t'"$1"$'\t1$' "$events"; }
+number=$(grep -E $'^object:state-changed:showing\tnotification\t[0-9]+\t1$' "$events" | tail -n 1 | cut -f 3)
+[[ -n $number ]] || { cat "$events" >&2; fail "no notification carried the called number"; }
 letters=(B I N G O)
 letter=${letters[(number - 1) / 15]}
-grep -qE $'^object:property-change:accessible-name\t[^\t]*\t'"$letter"$'\t' "$events" ||
-  fail "no event carried the letter $letter of the call $number"
-grep -qE $'^object:property-change:accessible-name\t[^\t]*\tNo bingo\t' "$events" ||
-  { cat "$events" >&2; fail "no event carried \"No bingo\""; }
-grep -qE $'^object:state-changed:focused\tpush button\tBingo\t1' "$events" ||
+notified "$letter" || { cat "$events" >&2; fail "no notification carried the letter $letter of the call $number"; }
+notified "No bingo" || { cat "$events" >&2; fail "no notification carried \"No bingo\""; }
+grep -qE $'^object:state-changed:focused\tpush button\tBingo\t1$' "$events" ||
   { cat "$events" >&2; fail "the focus on the Bingo button was not told"; }
+grep -qE $'^object:state-changed:focused\tcheck box\tCard 1, [BINGO] [0-9]+, unmarked\t1$' "$events" ||
+  { cat "$events" >&2; fail "the focus on a cell of card 1 was not told"; }
+grep -qE $'^object:state-changed:checked\tcheck box\tCard 1, [BINGO] [0-9]+, marked\t1$' "$events" ||
+  { cat "$events" >&2; fail "marking a cell with Space was not told"; }
 cp "$events" "$artifacts/screen-reader-events.txt" 2>/dev/null || true
 end_game
-echo "PASS ($tag): names before and after New; call $letter $number and \"No bingo\" heard; focus told"
+echo "PASS ($tag): names before and after New; call $letter $number and \"No bingo\" notified; focus and a mark told"

@@ -96,4 +96,37 @@ TEST_F(Accessibility, ButtonsAlwaysHaveANamePauseBeforeTheFirstGame)
     EXPECT_EQ(nameOf("cmdPauseResume"), "Resume");
 }
 
+TEST_F(Accessibility, PlayerCellIsACheckBoxCheckedWhileMarkedThatPressClicks)
+{
+    QAccessibleInterface* cell =
+        QAccessible::queryAccessibleInterface(&widget<QWidget>(window, "lblCard1(3)"));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->role(), QAccessible::CheckBox);
+    Label& control = form.labels("lblCard1")[3];
+    control.setBackColour(palette(9));
+    EXPECT_TRUE(cell->state().checked);
+    control.setBackColour(palette(15));
+    EXPECT_FALSE(cell->state().checked);
+    int clicks = 0;
+    control.onClick = [&] { ++clicks; };
+    ASSERT_NE(cell->actionInterface(), nullptr);
+    cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&widget<QWidget>(window, "lblComp(3)"))->role(),
+              QAccessible::StaticText);
+}
+
+TEST_F(Accessibility, CallsAndTheMessageLineAreNotificationsNamedByTheirText)
+{
+    for (const char* name : {"lblDrawnN", "Label3", "lblMessages"}) {
+        form.label(name).setText("42");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget<QWidget>(window, name));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Notification) << name;
+        EXPECT_EQ(face->text(QAccessible::Name), "42") << name;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&widget<QWidget>(window, "Label1"))->role(),
+              QAccessible::StaticText);
+}
+
 } // namespace

@@ -1,12 +1,12 @@
 #include "window/qt/form_window.h"
 
 #include "window/qt/accessible_names.h"
+#include "window/qt/accessible_widgets.h"
 #include "window/qt/control_widgets.h"
 #include "window/qt/game_pictures.h"
 #include "window/qt/menu_bar.h"
 #include "window/qt/qt_look.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 
 #include <map>
@@ -36,15 +36,6 @@ void rename(QWidget& widget, const std::string& name)
     const QString text = QString::fromStdString(name);
     if (widget.accessibleName() != text)
         widget.setAccessibleName(text);
-}
-
-// Tells screen readers the label's new text: its name is its text.
-void announceText(QLabel& widget)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent named(&widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
 }
 
 } // namespace
@@ -126,14 +117,19 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         ClickableLabel* widget = makeLabelWidget(design, *parent);
         Label& label = labelOf(*form_, design);
         const GridKind grid = gridKindOf(design.name);
+        if (grid == GridKind::PlayerCard)
+            makePressable(*widget);
         if (grid == GridKind::PlayerCard || grid == GridKind::ComputerCard) {
             const std::string card = captions[design.container];
+            const bool pressable = grid == GridKind::PlayerCard;
             follow(label, *widget,
-                   [card](const Label& cell, QLabel& shown) {
+                   [card, pressable, widget](const Label& cell, QLabel& shown) {
                        showLabel(cell, shown);
                        // The mark rule: a cell is marked when its background is blue.
-                       rename(shown, cellName(card, cell.index(), cell.text(),
-                                              cell.backColour() == bingo::palette(9)));
+                       const bool marked = cell.backColour() == bingo::palette(9);
+                       rename(shown, cellName(card, cell.index(), cell.text(), marked));
+                       if (pressable)
+                           showMarked(*widget, marked);
                    },
                    followed_);
         } else if (grid == GridKind::DemoGrid) {
@@ -145,9 +141,11 @@ void FormWindow::buildClientArea(const FormLayout& layout)
                        describeDemo(*demoFrame, caption);
                    },
                    followed_);
-        } else {
-            // A text set at run time (a call, a message) is told to screen
-            // readers, the same text again too; Qt itself tells a new text.
+        } else if (design.text.empty()) {
+            // A label laid out with no text is filled in at run time: the
+            // current number and letter, the message line. Each text set is
+            // told to screen readers, the same text again too.
+            makeAnnouncing(*widget);
             auto sameText = std::make_shared<bool>(false);
             follow(label, *widget,
                    [sameText](const Label& control, QLabel& shown) {
@@ -155,11 +153,10 @@ void FormWindow::buildClientArea(const FormLayout& layout)
                        showLabel(control, shown);
                    },
                    followed_);
-            label.setTextObserver([widget, sameText] {
-                if (*sameText)
-                    announceText(*widget);
-            });
+            label.setTextObserver([widget, sameText] { announce(*widget, *sameText); });
             announcing_.push_back(&label);
+        } else {
+            follow(label, *widget, showLabel, followed_);
         }
         if (grid == GridKind::PlayerCard) {
             if (!playerCards.contains(design.name))
