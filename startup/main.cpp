@@ -1,19 +1,19 @@
 #include "startup/launcher.h"
 #include "startup/standard_streams.h"
+#include "window/qt/qt_look.h"
 #include "window/qt/qt_platform.h"
 #include "window/sound/sound_player.h"
 
 #include <QApplication>
 
-int main(int, char** argv)
+int main(int argc, char** argv)
 {
     bingo::keepStandardStreamsOpen();
 
-    // The game takes no command line: Qt sees the program's name alone.
-    int qtArgc = 1;
-    char programName[] = "bingo";
-    char* qtArgv[] = {argv[0] != nullptr ? argv[0] : programName, nullptr};
-    QApplication app(qtArgc, qtArgv);
+    // Qt takes its own options (-platform, -style, -reverse...) out of the
+    // command line; the game reads none of its own, so the rest is ignored.
+    bingo::chooseClassicStyle();
+    QApplication app(argc, argv);
     // X's window class and Wayland's app id name the installed desktop entry.
     QApplication::setApplicationName(QStringLiteral(BINGO_PROGRAM_NAME));
     QApplication::setApplicationVersion(QStringLiteral(BINGO_VERSION));

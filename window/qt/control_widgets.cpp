@@ -2,7 +2,9 @@
 
 #include "window/qt/qt_look.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace bingo {
 
@@ -17,9 +19,82 @@ QString widgetName(const std::string& name, int index)
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && onPress)
-        onPress();
-    QLabel::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return QLabel::mousePressEvent(event);
+    pressed_ = true;
+    event->accept(); // so the release comes here, wherever the pointer goes
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QLabel::mouseReleaseEvent(event);
+    const bool clicked = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (clicked && onClick)
+        onClick();
+}
+
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Not a press: the release that follows it clicks nothing.
+    pressed_ = false;
+    event->accept();
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const auto key = static_cast<Qt::Key>(event->key());
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // Holding the key down is one click, as holding the button down is.
+        if (!event->isAutoRepeat() && onClick)
+            onClick();
+        return event->accept();
+    }
+    if (plain && onArrow &&
+        (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)) {
+        onArrow(key);
+        return event->accept();
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+}
+
+void ClickableLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+    if (onFocusIn)
+        onFocusIn();
+}
+
+void ClickableLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat())
+            click();
+        return event->accept();
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 ClickableLabel* makeLabelWidget(const LabelSpec& design, QWidget& parent)
@@ -53,7 +128,7 @@ QGroupBox* makeFrameWidget(const FrameSpec& design, QWidget& parent)
 
 QPushButton* makeButtonWidget(const ButtonSpec& design, QWidget& parent)
 {
-    auto* widget = new QPushButton(&parent);
+    auto* widget = new CommandButton(&parent);
     widget->setObjectName(widgetName(design.name, -1));
     widget->setGeometry(pixelRect(design.rect));
     widget->setFont(qtFont(design.font));

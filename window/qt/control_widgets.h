@@ -17,15 +17,40 @@
 // The widgets that draw the controls, and how each follows its control.
 namespace bingo {
 
-// A label that reports a press of the left mouse button. Each press counts,
-// the second of a double click too.
+// A label that clicks as desktop controls do: a press and a release of the
+// left button on the label. The second press of a double click is a
+// double-click, which the game does not handle, and a press dragged off the
+// label before its release is no click. A label that takes the focus also
+// clicks on Space or Enter, and draws the focus as a dotted outline in its
+// text colour, leaving its own colours as its control holds them.
 class ClickableLabel final : public QLabel {
 public:
     using QLabel::QLabel;
-    std::function<void()> onPress;
+    std::function<void()> onClick;
+    // An arrow key pressed while the label has the focus.
+    std::function<void(Qt::Key)> onArrow;
+    std::function<void()> onFocusIn;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A button that Enter presses as well as Space, wherever it stands.
+class CommandButton final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 ClickableLabel* makeLabelWidget(const LabelSpec& design, QWidget& parent);

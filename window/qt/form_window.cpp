@@ -1,5 +1,7 @@
 #include "window/qt/form_window.h"
 
+#include "window/qt/accessible_names.h"
+#include "window/qt/accessible_widgets.h"
 #include "window/qt/control_widgets.h"
 #include "window/qt/game_pictures.h"
 #include "window/qt/menu_bar.h"
@@ -8,6 +10,7 @@
 #include <QCloseEvent>
 
 #include <map>
+#include <memory>
 
 namespace bingo {
 
@@ -25,6 +28,14 @@ void follow(C& control, W& widget, Show show, std::vector<Control*>& followed)
 Label& labelOf(Form& form, const LabelSpec& design)
 {
     return design.index < 0 ? form.label(design.name) : form.labels(design.name)[design.index];
+}
+
+// Qt tells screen readers of every name set, also of the same name.
+void rename(QWidget& widget, const std::string& name)
+{
+    const QString text = QString::fromStdString(name);
+    if (widget.accessibleName() != text)
+        widget.setAccessibleName(text);
 }
 
 } // namespace
@@ -91,31 +102,124 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         picture->setGeometry(QRect(QPoint(0, 0), image.deviceIndependentSize().toSize()));
     }
 
-    std::map<std::string, QWidget*> frames;
+    std::map<std::string, QGroupBox*> frames;
+    std::map<std::string, std::string> captions;
     for (const FrameSpec& design : layout.frames) {
         QGroupBox* widget = makeFrameWidget(design, *client_);
         frames[design.name] = widget;
+        captions[design.name] = design.caption;
         follow(form_->frame(design.name), *widget, showFrame, followed_);
     }
+    std::map<std::string, std::vector<ClickableLabel*>> playerCards; // in layout order
+    std::vector<std::string> cardOrder;
     for (const LabelSpec& design : layout.labels) {
         QWidget* parent = design.container.empty() ? client_ : frames.at(design.container);
         ClickableLabel* widget = makeLabelWidget(design, *parent);
         Label& label = labelOf(*form_, design);
-        follow(label, *widget, showLabel, followed_);
-        widget->onPress = [this, &label] {
+        const GridKind grid = gridKindOf(design.name);
+        if (grid == GridKind::PlayerCard)
+            makePressable(*widget);
+        if (grid == GridKind::PlayerCard || grid == GridKind::ComputerCard) {
+            const std::string card = captions[design.container];
+            const bool pressable = grid == GridKind::PlayerCard;
+            follow(label, *widget,
+                   [card, pressable, widget](const Label& cell, QLabel& shown) {
+                       showLabel(cell, shown);
+                       // The mark rule: a cell is marked when its background is blue.
+                       const bool marked = cell.backColour() == bingo::palette(9);
+                       rename(shown, cellName(card, cell.index(), cell.text(), marked));
+                       if (pressable)
+                           showMarked(*widget, marked);
+                   },
+                   followed_);
+        } else if (grid == GridKind::DemoGrid) {
+            auto* demoFrame = frames.at(design.container);
+            const std::string caption = captions[design.container];
+            follow(label, *widget,
+                   [this, demoFrame, caption](const Label& square, QLabel& shown) {
+                       showLabel(square, shown);
+                       describeDemo(*demoFrame, caption);
+                   },
+                   followed_);
+        } else if (design.text.empty()) {
+            // A label laid out with no text is filled in at run time: the
+            // current number and letter, the message line. Each text set is
+            // told to screen readers, the same text again too.
+            makeAnnouncing(*widget);
+            auto sameText = std::make_shared<bool>(false);
+            follow(label, *widget,
+                   [sameText](const Label& control, QLabel& shown) {
+                       *sameText = shown.text() == QString::fromStdString(control.text());
+                       showLabel(control, shown);
+                   },
+                   followed_);
+            label.setTextObserver([widget, sameText] { announce(*widget, *sameText); });
+            announcing_.push_back(&label);
+        } else {
+            follow(label, *widget, showLabel, followed_);
+        }
+        if (grid == GridKind::PlayerCard) {
+            if (!playerCards.contains(design.name))
+                cardOrder.push_back(design.name);
+            playerCards[design.name].push_back(widget);
+        }
+        widget->onClick = [this, &label] {
             if (attached())
                 label.click();
         };
     }
+    std::vector<QWidget*> buttons;
     for (const ButtonSpec& design : layout.buttons) {
         QPushButton* widget = makeButtonWidget(design, *client_);
         Button& button = form_->button(design.name);
-        follow(button, *widget, showButton, followed_);
+        follow(button, *widget,
+               [](const Button& control, QPushButton& shown) {
+                   showButton(control, shown);
+                   rename(shown, buttonName(control.name(), control.text()));
+               },
+               followed_);
         connect(widget, &QPushButton::clicked, this, [this, &button] {
             if (attached())
                 button.click();
         });
+        buttons.push_back(widget);
     }
+    for (const std::string& card : cardOrder)
+        cardKeys_.addCard(playerCards[card]);
+    cardKeys_.chainAfter(buttons);
+}
+
+std::string FormWindow::chosenPattern() const
+{
+    for (const MenuSpec& menu : form_->layout().menus) {
+        if (menu.name != "mnuOptions")
+            continue;
+        const auto& items = form_->menu(menu.name).items();
+        for (int i = 0; i < items.count(); ++i)
+            if (items[i].checked())
+                return items[i].caption();
+    }
+    return {};
+}
+
+void FormWindow::describeDemo(QGroupBox& frame, const std::string& caption)
+{
+    if (!attached())
+        return;
+    const std::string pattern = chosenPattern();
+    const auto& squares = form_->labels("lblDemo");
+    std::vector<int> inPattern;
+    for (int i = 0; i < squares.count(); ++i) {
+        const bool in = squares[i].backColour() == bingo::palette(9);
+        if (in)
+            inPattern.push_back(i);
+        if (auto* shown = frame.findChild<QLabel*>(QStringLiteral("lblDemo(%1)").arg(i)))
+            rename(*shown, demoSquareName(pattern, i, in));
+    }
+    rename(frame, demoFrameName(caption, pattern));
+    const QString description = QString::fromStdString(demoFrameDescription(inPattern));
+    if (frame.accessibleDescription() != description)
+        frame.setAccessibleDescription(description);
 }
 
 void FormWindow::buildMenus(const FormLayout& layout)
@@ -164,8 +268,21 @@ QMargins FormWindow::windowFrame() const
 void FormWindow::placeOnScreen()
 {
     // The form's position is that of the outer window, frame included.
-    if (form_ != nullptr && form_->isPlaced())
-        move(pixels(form_->left()), pixels(form_->top()));
+    if (form_ == nullptr || !form_->isPlaced())
+        return;
+    const QPoint outer(pixels(form_->left()), pixels(form_->top()));
+    // A window built but not yet mapped is placed by its client area, inside
+    // the frame it is to get: Qt's own guess of that frame may be stale.
+    if (testAttribute(Qt::WA_WState_Created) && !isVisible())
+        setGeometry(QRect(outer + QPoint(expectedFrame_.left(), expectedFrame_.top()), size()));
+    else
+        move(outer);
+}
+
+void FormWindow::expectFrame(QMargins frame)
+{
+    expectedFrame_ = frame;
+    placeOnScreen();
 }
 
 void FormWindow::detach()
@@ -174,6 +291,9 @@ void FormWindow::detach()
         return;
     for (Control* control : followed_)
         control->setObserver({});
+    for (Label* label : announcing_)
+        label->setTextObserver({});
+    announcing_.clear();
     followed_.clear();
     form_->setObserver({});
     form_ = nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "window/qt/card_keys.h"
 #include "window/toolkit/form.h"
 
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QMargins>
 
@@ -22,6 +24,10 @@ public:
     // What the window manager draws around the window, zero while unknown.
     QMargins windowFrame() const;
 
+    // The frame the window manager said it will put around the window when
+    // it is first mapped.
+    void expectFrame(QMargins frame);
+
     // Cuts every tie to the form: no widget follows a control or reaches it
     // after this.
     void detach();
@@ -34,6 +40,9 @@ private:
     void buildClientArea(const FormLayout& layout);
     void buildMenus(const FormLayout& layout);
     void placeOnScreen();
+    // The checked pattern of the Options menu, if the window has one.
+    std::string chosenPattern() const;
+    void describeDemo(QGroupBox& frame, const std::string& caption);
     // Input reaches the form only while the window is still its own.
     bool attached() const { return form_ != nullptr; }
 
@@ -41,6 +50,9 @@ private:
     int clientWidth_;
     QWidget* client_ = nullptr;
     std::vector<Control*> followed_;
+    std::vector<Label*> announcing_;
+    QMargins expectedFrame_;
+    CardKeys cardKeys_;
 };
 
 } // namespace bingo

@@ -2,13 +2,37 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <cmath>
+#include <memory>
 
 namespace bingo {
 
 namespace {
 constexpr const char* designFace = "MS Sans Serif";
+constexpr const char* classicStyle = "Windows";
+} // namespace
+
+void chooseClassicStyle()
+{
+    if (QStyle* classic = QStyleFactory::create(QString::fromLatin1(classicStyle)))
+        QApplication::setStyle(classic);
+}
+
+QPalette classicPalette()
+{
+    const std::unique_ptr<QStyle> classic(QStyleFactory::create(QString::fromLatin1(classicStyle)));
+    QPalette palette = classic ? classic->standardPalette() : QPalette(Qt::black, QColor(212, 208, 200));
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return palette;
 }
 
 int pixels(double twips) { return static_cast<int>(std::lround(twips / twipsPerPixel)); }

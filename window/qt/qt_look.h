@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 
 // How the layouts' units, colours and fonts are drawn on screen.
@@ -23,6 +24,16 @@ QColor qtColour(Colour colour);
 // so text fits the twip layout whatever the screen's setting.
 QFont qtFont(const FontSpec& font);
 int fontPixels(double points);
+
+// The classic style the layouts were made for: captions on the frames'
+// edges, plain check marks in the menus. Called before QApplication is made,
+// so that Qt's own -style option and QT_STYLE_OVERRIDE still win.
+void chooseClassicStyle();
+
+// The game's own light classic palette, with every role of every group set,
+// so that no desktop theme, dark or light, fills one in: the layouts' fixed
+// colours are chosen for it.
+QPalette classicPalette();
 
 // Lets "MS Sans Serif" fall back on a metric-alike sans face.
 void installFontSubstitutes();

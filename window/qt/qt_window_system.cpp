@@ -2,20 +2,18 @@
 
 #include "window/qt/menu_bar.h"
 #include "window/qt/qt_look.h"
+#include "window/qt/x11_window_manager.h"
 
 #include <QApplication>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleFactory>
 
 namespace bingo {
 
 QtWindowSystem::QtWindowSystem()
 {
-    // The classic look the layouts were made for: captions on the frames'
-    // edges, plain check marks in the menus.
-    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(classic);
+    // The layouts' fixed colours stand on the game's own palette, whatever
+    // the desktop's theme.
+    QApplication::setPalette(classicPalette());
     installFontSubstitutes();
     // Menus, frame captions and the rest without a font of their own.
     QApplication::setFont(qtFont(defaultFont));
@@ -23,19 +21,25 @@ QtWindowSystem::QtWindowSystem()
 
 QtWindowSystem::~QtWindowSystem() = default;
 
-void QtWindowSystem::show(Form& form)
+FormWindow& QtWindowSystem::windowFor(Form& form)
 {
     auto& window = windows_[&form];
-    if (!window)
+    if (!window) {
         window = std::make_unique<FormWindow>(form);
-    window->show();
+        if (!form.layout().showInTaskbar)
+            keepOffTaskbar(*window);
+    }
+    return *window;
 }
+
+void QtWindowSystem::show(Form& form) { windowFor(form).show(); }
 
 void QtWindowSystem::close(Form& form)
 {
     auto it = windows_.find(&form);
     if (it == windows_.end())
         return;
+    askedFrames_.erase(it->second.get());
     it->second->detach();
     it->second->hide();
     closed_.push_back(std::move(it->second));
@@ -56,8 +60,14 @@ TwipSize QtWindowSystem::screenSize()
 
 FrameExtents QtWindowSystem::frameOf(const Form& form)
 {
-    FormWindow* window = windowOf(form);
+    // Asking for a frame is what a form does while it loads, before it is
+    // shown: its window is built then, not mapped, and the window manager
+    // asked what frame it will give it.
+    // A closed form gets no window again.
+    FormWindow* window = form.isClosed() ? nullptr : &windowFor(const_cast<Form&>(form));
     QMargins frame = window != nullptr && window->isVisible() ? window->windowFrame() : QMargins();
+    if (frame.isNull() && window != nullptr)
+        frame = ownFrame(*window);
     if (frame.isNull())
         frame = knownWindowFrame();
     // The menu bar belongs to the outer window: the layout's size is below it.
@@ -71,6 +81,16 @@ FormWindow* QtWindowSystem::windowOf(const Form& form) const
 {
     auto it = windows_.find(&form);
     return it == windows_.end() ? nullptr : it->second.get();
+}
+
+QMargins QtWindowSystem::ownFrame(FormWindow& window)
+{
+    auto it = askedFrames_.find(&window);
+    if (it == askedFrames_.end()) {
+        it = askedFrames_.emplace(&window, requestFrameExtents(window).value_or(QMargins())).first;
+        window.expectFrame(it->second);
+    }
+    return it->second;
 }
 
 QMargins QtWindowSystem::knownWindowFrame()

@@ -29,6 +29,8 @@ public:
     FormWindow* windowOf(const Form& form) const;
 
 private:
+    FormWindow& windowFor(Form& form);
+    QMargins ownFrame(FormWindow& window);
     QMargins knownWindowFrame();
     int menuBarHeightOf(const FormLayout& layout);
 
@@ -38,6 +40,7 @@ private:
     std::vector<std::unique_ptr<FormWindow>> closed_;
     QObject closer_;
     QMargins lastWindowFrame_;
+    std::map<const FormWindow*, QMargins> askedFrames_;
     std::map<const FormLayout*, int> menuBarHeights_;
 };
 

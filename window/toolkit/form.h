@@ -49,6 +49,8 @@ public:
     // Whether the window was placed by its load step; the binding leaves
     // an unplaced window where the window system puts it.
     bool isPlaced() const { return placed_; }
+    // An unloaded window gets no native window again.
+    bool isClosed() const { return closed_; }
 
     void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 

@@ -16,12 +16,17 @@ public:
     }
 
     const std::string& text() const { return text_; }
+    // Told after every set of the text, after the observer: the binding
+    // passes each new text on to screen readers.
+    void setTextObserver(std::function<void()> observer) { textObserver_ = std::move(observer); }
     // Raises onChange before returning, on every set, also when the text is
     // the same as before.
     void setText(std::string text)
     {
         text_ = std::move(text);
         notify();
+        if (textObserver_)
+            textObserver_();
         if (onChange)
             onChange();
     }
@@ -60,6 +65,7 @@ public:
     std::function<void()> onClick;
 
 private:
+    std::function<void()> textObserver_;
     const Frame* container_;
     std::string text_;
     Colour back_;

@@ -1,3 +1,5 @@
+#include "window/qt/qt_look.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    bingo::chooseClassicStyle();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

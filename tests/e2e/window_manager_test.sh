@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The real game under openbox on a private Xvfb screen, measured from the
+# outside as a player's desktop shows it. A window's outer box is its client
+# area plus the frame openbox draws (_NET_FRAME_EXTENTS).
+#   placement      the splash is centred by its outer size from the first
+#                  moment it is seen, stays there and has no task-bar entry;
+#                  then Form1 is centred by its own outer size
+#   splash-closed  the player closes the splash at once: Form1 still comes
+#                  2500 ms after the start, centred by its own outer size
+#   choice         on a screen exactly as wide as Form1's outer width (as
+#                  measured on a wide screen) Form1 is chosen; on one a
+#                  pixel narrower, frmBingo800
+#
+# Usage: window_manager_test.sh MODE BINGO WINDOW_TOOL ARTIFACTS
+set -euo pipefail
+mode=$1 bingo=$2 window_tool=$3 artifacts=$4
+tag="wm-$mode"
+source "$(dirname "$0")/e2e_lib.sh"
+
+# Sets ox, oy, ow, oh to the window's outer box, and frame to its extents;
+# fails (quietly) when the window is gone or has no frame.
+read_outer() {
+  local info left right top bottom
+  info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+  frame=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ' ')
+  [[ $frame =~ ^[0-9]+,[0-9]+,[0-9]+,[0-9]+$ ]] || return 1
+  IFS=, read -r left right top bottom <<<"$frame"
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  ox=$(( x - left )) oy=$(( y - top )) ow=$(( w + left + right )) oh=$(( h + top + bottom ))
+}
+# Centred within a pixel either way: |2 * ox - (screen - ow)| <= 2.
+check_centred() {
+  local dx=$(( 2 * ox - (screen_width - ow) )) dy=$(( 2 * oy - (screen_height - oh) ))
+  (( ${dx#-} <= 2 && ${dy#-} <= 2 )) ||
+    fail "$1: outer box ${ow}x$oh at $ox,$oy (frame $frame) is not centred on ${screen_width}x$screen_height"
+}
+states_of() { xprop -id "$1" _NET_WM_STATE; }
+
+start_openbox_game() {
+  screen_width=$1 screen_height=$2
+  start_screen "$screen_width" "$screen_height"
+  start_window_manager
+  start_game "$bingo"
+}
+
+# The splash's id as soon as it is mapped: one search, polled every 5 ms
+# (the shared finder asks each window's title in turn, half a second under
+# openbox, too slow to catch a first frame).
+wait_for_splash() {
+  local id
+  until id=$(xdotool search --onlyvisible --name '^ $' 2>/dev/null | head -n 1) && [[ -n $id ]]; do
+    running || fail "the program ended before the splash appeared"
+    (( $(since_start) < 2300 )) || fail "no splash within 2300 ms"
+    sleep 0.005
+  done
+  echo "$id"
+}
+
+case $mode in
+placement)
+  start_openbox_game 1024 768
+  splash=$(wait_for_splash)
+  read_outer "$splash" || fail "the splash has no frame when first seen"
+  check_centred "the splash when first seen"
+  first="$ox,$oy"
+  states_of "$splash" | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the splash would get a task-bar entry: $(states_of "$splash")"
+  for _ in $(seq 10); do
+    sleep 0.1
+    read_outer "$splash" || break # closed after its 2500 ms
+    [[ "$ox,$oy" == "$first" ]] || fail "the splash moved from $first to $ox,$oy"
+  done
+  screenshot splash
+  game=$(wait_for_window "$title" 6000 "the game window")
+  sleep 0.3
+  read_outer "$game" || fail "Form1 has no frame"
+  (( w == 861 )) || fail "the game window is ${w} wide, not Form1's 861"
+  check_centred "Form1"
+  ! states_of "$game" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "Form1 is kept off the task bar"
+  screenshot form1
+  end_game
+  echo "PASS ($tag): splash and Form1 centred by their outer boxes (frame $frame), splash off the task bar"
+  ;;
+splash-closed)
+  start_openbox_game 1024 768
+  splash=$(wait_for_splash)
+  "$window_tool" close "$splash"
+  for _ in $(seq 100); do
+    find_window " " >/dev/null || break
+    sleep 0.01
+  done
+  ! find_window " " >/dev/null || fail "the splash did not close from its close box"
+  game=$(wait_for_window "$title" 6000 "the game window")
+  seen=$(since_start)
+  (( seen >= 2300 )) || fail "the game window came $seen ms after the start, before the splash's time"
+  sleep 0.3
+  read_outer "$game" || fail "Form1 has no frame"
+  check_centred "Form1 after the splash was closed early"
+  end_game
+  echo "PASS ($tag): Form1 centred by its outer box (frame $frame) at $seen ms"
+  ;;
+choice)
+  # A fresh screen, window manager and game for each run.
+  next_run() {
+    end_game
+    cleanup
+    work=$(mktemp -d) xvfb_pid="" game_runner_pid="" helper_pids=()
+  }
+  start_openbox_game 1024 768
+  sleep 0.3
+  read_outer "$(wait_for_window "$title" 6000 "the game window")" || fail "Form1 has no frame"
+  form1_outer=$ow
+  next_run
+  for width in "$form1_outer" $(( form1_outer - 1 )); do
+    start_openbox_game "$width" 700
+    game=$(wait_for_window "$title" 6000 "the game window")
+    sleep 0.3
+    read_outer "$game" || fail "the game window has no frame"
+    expected=$(( width == form1_outer ? 861 : 633 ))
+    (( w == expected )) ||
+      fail "on a screen ${width} wide the game window is $w wide, not $expected (Form1's outer width is $form1_outer)"
+    check_centred "the game window on a screen $width wide"
+    next_run
+  done
+  echo "PASS ($tag): Form1 on a screen $form1_outer wide, frmBingo800 on one a pixel narrower"
+  ;;
+*) echo "unknown mode $mode" >&2; exit 2 ;;
+esac

@@ -1,0 +1,140 @@
+// A whole game won from the keyboard alone, on the real widgets and the real
+// rules, in virtual time: Ctrl+N starts it; after each call the player moves
+// to every called number on the shown cards with Tab and the arrows and
+// marks it with Space, hearing each click; once a card has a line, Shift+Tab
+// reaches Bingo and Enter claims. A game the computer wins first is started
+// afresh, as a player would.
+#include "startup/game_handlers.h"
+#include "card_grid/game_window.h"
+#include "window/qt/qt_window_system.h"
+#include "tests/support/fake_platform.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace bingo;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct KeyboardGame : ::testing::Test {
+    VirtualScheduler scheduler;
+    RecordingSoundPlayer sound;
+    CountingBeeper beeper;
+    SettableClock clock;
+    QtWindowSystem windows;
+    Platform platform{scheduler, sound, beeper, clock, windows};
+    ClockSeededRandom random{clock};
+    GameWindow game{form1Layout(), platform, random};
+    QWidget* window = nullptr;
+
+    KeyboardGame()
+    {
+        connectGameHandlers(game, [] {});
+        game.form.show();
+        window = windows.windowOf(game.form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    ~KeyboardGame() override { game.form.unload(); }
+
+    static std::string focused()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus == nullptr ? "" : focus->objectName().toStdString();
+    }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    bool called(const std::string& number)
+    {
+        return !number.empty() && game.lblDrawnNos[std::stoi(number) - 1].visible();
+    }
+    static bool marked(const Label& cell) { return cell.backColour() == palette(9); }
+
+    // A row, a column or a diagonal of the card all marked.
+    static bool hasLine(ControlArray<Label>& card)
+    {
+        auto all = [&card](int first, int step) {
+            for (int k = 0; k < 5; ++k)
+                if (!marked(card[first + step * k]))
+                    return false;
+            return true;
+        };
+        for (int i = 0; i < 5; ++i)
+            if (all(i, 5) || all(5 * i, 1))
+                return true;
+        return all(0, 6) || all(4, 4);
+    }
+
+    // Moves the focus to cell target of the card named cardName, the way a
+    // player does: Tab to the card, then the arrows.
+    void moveTo(const std::string& cardName, int target)
+    {
+        for (int tabs = 0; focused().rfind(cardName + "(", 0) != 0; ++tabs) {
+            ASSERT_LT(tabs, 8) << "Tab never reached " << cardName;
+            press(Qt::Key_Tab);
+        }
+        const std::string at = focused();
+        const int from = std::stoi(at.substr(cardName.size() + 1));
+        for (int c = from / 5; c < target / 5; ++c)
+            press(Qt::Key_Right);
+        for (int c = from / 5; c > target / 5; --c)
+            press(Qt::Key_Left);
+        for (int r = from % 5; r < target % 5; ++r)
+            press(Qt::Key_Down);
+        for (int r = from % 5; r > target % 5; --r)
+            press(Qt::Key_Up);
+        ASSERT_EQ(focused(), cardName + "(" + std::to_string(target) + ")");
+    }
+};
+
+TEST_F(KeyboardGame, IsWonFromTheKeyboardAloneWithEveryMarkHeard)
+{
+    int spaces = 0;
+    bool won = false;
+    for (int attempt = 0; attempt < 10 && !won; ++attempt) {
+        clock.reading += 7919; // a fresh deal each game
+        QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier);
+        ASSERT_EQ(game.lblMessages.text(), "");
+        while (game.lblMessages.text().empty() && !won) {
+            scheduler.advance(5000ms);
+            if (game.lblMessages.text() == "Computer Wins!")
+                break;
+            for (int c = 0; c < 2 && !won; ++c) {
+                auto& card = *game.playerCards[static_cast<std::size_t>(c)];
+                const std::string name = "lblCard" + std::to_string(c + 1);
+                for (int i = 0; i < 25; ++i) {
+                    if (i == 12 || marked(card[i]) || !called(card[i].text()))
+                        continue;
+                    moveTo(name, i);
+                    press(Qt::Key_Space);
+                    ++spaces;
+                    ASSERT_TRUE(marked(card[i])) << name << "(" << i << ")";
+                }
+                if (hasLine(card)) {
+                    for (int tabs = 0; focused() != "cmdBingo"; ++tabs) {
+                        ASSERT_LT(tabs, 8) << "Shift+Tab never reached Bingo";
+                        press(Qt::Key_Backtab, Qt::ShiftModifier);
+                    }
+                    press(Qt::Key_Return);
+                    won = game.lblMessages.text() == "You Win!";
+                    ASSERT_TRUE(won) << "the claim said " << game.lblMessages.text();
+                }
+            }
+        }
+    }
+    ASSERT_TRUE(won) << "ten games and the computer won each";
+    EXPECT_FALSE(game.Timer1.enabled());
+    EXPECT_EQ(sound.played.back(), "applause.wav");
+    EXPECT_EQ(std::count(sound.played.begin(), sound.played.end(), "click.wav"), spaces);
+    EXPECT_EQ(beeper.beeps, 0);
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#include "window/qt/x11_window_manager.h"
+
+#include <QGuiApplication>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+namespace bingo {
+
+namespace {
+
+// Openbox answers within a few milliseconds; a window manager that is busy
+// or lost keeps the game waiting no longer than this.
+constexpr auto frameExtentsWait = std::chrono::milliseconds(500);
+
+// The EWMH atoms over Qt's own X connection, interned once; nothing on
+// another platform.
+xcb_ewmh_connection_t* ewmh()
+{
+    struct Atoms {
+        xcb_ewmh_connection_t connection{};
+        bool ready = false;
+        ~Atoms()
+        {
+            if (ready)
+                xcb_ewmh_connection_wipe(&connection);
+        }
+    };
+    static Atoms atoms;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        auto* x11 = qGuiApp != nullptr
+                        ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                        : nullptr;
+        if (x11 != nullptr && x11->connection() != nullptr) {
+            xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(x11->connection(), &atoms.connection);
+            atoms.ready = xcb_ewmh_init_atoms_replies(&atoms.connection, cookies, nullptr) != 0;
+        }
+    }
+    return atoms.ready ? &atoms.connection : nullptr;
+}
+
+// The screen whose root the window stands on.
+int screenOf(xcb_ewmh_connection_t* ewmh, xcb_window_t window)
+{
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(ewmh->connection, xcb_query_tree(ewmh->connection, window), nullptr),
+        &std::free);
+    for (int screen = 0; tree && screen < ewmh->nb_screens; ++screen)
+        if (ewmh->screens[screen]->root == tree->root)
+            return screen;
+    return 0;
+}
+
+// A window manager runs (its check window names itself) and says it answers
+// frame-extent requests.
+bool answersFrameRequests(xcb_ewmh_connection_t* ewmh, int screen)
+{
+    const xcb_window_t root = ewmh->screens[screen]->root;
+    xcb_window_t check = XCB_NONE;
+    xcb_window_t itself = XCB_NONE;
+    if (xcb_ewmh_get_supporting_wm_check_reply(ewmh, xcb_ewmh_get_supporting_wm_check(ewmh, root),
+                                               &check, nullptr) == 0 ||
+        xcb_ewmh_get_supporting_wm_check_reply(ewmh, xcb_ewmh_get_supporting_wm_check(ewmh, check),
+                                               &itself, nullptr) == 0 ||
+        itself != check)
+        return false;
+    xcb_ewmh_get_atoms_reply_t supported{};
+    if (xcb_ewmh_get_supported_reply(ewmh, xcb_ewmh_get_supported(ewmh, screen), &supported,
+                                     nullptr) == 0)
+        return false;
+    const bool answers = std::find(supported.atoms, supported.atoms + supported.atoms_len,
+                                   ewmh->_NET_REQUEST_FRAME_EXTENTS) !=
+                         supported.atoms + supported.atoms_len;
+    xcb_ewmh_get_atoms_reply_wipe(&supported);
+    return answers;
+}
+
+} // namespace
+
+std::optional<QMargins> requestFrameExtents(QWidget& window)
+{
+    xcb_ewmh_connection_t* connection = ewmh();
+    if (connection == nullptr)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const int screen = screenOf(connection, id);
+    if (!answersFrameRequests(connection, screen))
+        return std::nullopt;
+
+    xcb_ewmh_request_frame_extents(connection, screen, id);
+    xcb_flush(connection->connection);
+    // Qt reads the connection's events itself, so the answer is polled for
+    // rather than waited on as an event.
+    const auto deadline = std::chrono::steady_clock::now() + frameExtentsWait;
+    do {
+        xcb_ewmh_get_extents_reply_t extents{};
+        if (xcb_ewmh_get_frame_extents_reply(connection, xcb_ewmh_get_frame_extents(connection, id),
+                                             &extents, nullptr) != 0)
+            return QMargins(int(extents.left), int(extents.top), int(extents.right),
+                            int(extents.bottom));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (std::chrono::steady_clock::now() < deadline);
+    return std::nullopt;
+}
+
+void keepOffTaskbar(QWidget& window)
+{
+    xcb_ewmh_connection_t* connection = ewmh();
+    if (connection == nullptr)
+        return;
+    // Set before mapping, which is when the window manager reads it; Qt adds
+    // its own states to these when it maps the window.
+    xcb_atom_t states[] = {connection->_NET_WM_STATE_SKIP_TASKBAR,
+                           connection->_NET_WM_STATE_SKIP_PAGER};
+    xcb_ewmh_set_wm_state(connection, static_cast<xcb_window_t>(window.winId()), 2, states);
+    xcb_flush(connection->connection);
+}
+
+} // namespace bingo
