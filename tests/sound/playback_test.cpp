@@ -127,7 +127,8 @@ TEST_P(Playback, ASecondClipCutsTheFirstAtOnce)
     // and the click follows it, unmixed, with nothing after.
     EXPECT_GE(logoHeard->end() + recorder->samplesIn(50ms), cutAsked);
     EXPECT_LT(logoHeard->end(), cutAsked + recorder->samplesIn(100ms));
-    EXPECT_LE(clickHeard->start, logoHeard->end() + recorder->samplesIn(60ms));
+    // PipeWire leaves two or three of its 21 ms cycles between them.
+    EXPECT_LE(clickHeard->start, logoHeard->end() + recorder->samplesIn(100ms));
     EXPECT_TRUE(silentBetween(recording, clickHeard->end(), recording.size()));
 }
 

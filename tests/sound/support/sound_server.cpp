@@ -52,6 +52,13 @@ SoundServer::~SoundServer() { stop(); }
 
 bool SoundServer::start()
 {
+    // A PipeWire start now and then ends at once on a busy machine; a
+    // second go is what a player's login would do.
+    return startOnce() || startOnce();
+}
+
+bool SoundServer::startOnce()
+{
     if (ready_ || folder_.path().empty())
         return ready_;
     std::filesystem::remove(folder_ / "environment");

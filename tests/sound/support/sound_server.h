@@ -46,6 +46,8 @@ public:
     std::string diagnosis() const;
 
 private:
+    bool startOnce();
+
     ServerConfiguration configuration_;
     TempFolder folder_;
     std::unique_ptr<ChildProcess> script_;
