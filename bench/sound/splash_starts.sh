@@ -19,7 +19,7 @@ cleanup() {
   set +e
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
+  [[ -n ${KEEP:-} ]] && cp "$work/monitor.raw" "$KEEP"; rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -44,13 +44,15 @@ parec --device=bingo_test.monitor --raw --format=s16le --rate=44100 --channels=1
   >"$work/monitor.raw" 2>"$work/parec.log" &
 recorder=$!
 pids=("$recorder" "${pids[@]}")
-sleep 1
+sleep 3 # the recording's own start, over silence
 
 printed=0
 for start in $(seq "$starts"); do
   "$bingo" >"$work/bingo.log" 2>&1 &
   game=$!
-  sleep 2.6
+  # Long enough for a slow start and the whole sound: ending the game
+  # may end its sound.
+  sleep 3.6
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   [[ -s $work/bingo.log ]] && printed=$(( printed + 1 ))
@@ -61,11 +63,21 @@ sleep 3
 kill -INT "$recorder"
 wait "$recorder" 2>/dev/null || true
 
-# One sound per start, three seconds apart: the splash sound heard whole
-# is a sound of its full length.
-heard=0 partial=0
-while read -r _ length; do
-  if (( length >= logo_ms )); then heard=$(( heard + 1 )); else partial=$(( partial + 1 )); fi
+# Four seconds between starts: sounds less than a second apart are one
+# start's. A start's sound is whole when it lasts as long as the clip.
+# When a new sound makes the sink rewind, its monitor drops what it had
+# already handed on, so a sound may be recorded without its first few
+# hundred milliseconds though a device would have played it whole; it is
+# counted as shorter, not as lost.
+heard=0 partial=0 previous_end=-100000 longest=0 sounds=0
+while read -r at length; do
+  if (( at - previous_end > 1000 )); then
+    (( sounds > 0 )) && { (( longest >= logo_ms )) && heard=$(( heard + 1 )) || partial=$(( partial + 1 )); }
+    sounds=$(( sounds + 1 )) longest=0
+  fi
+  (( length > longest )) && longest=$length
+  previous_end=$(( at + length ))
 done < <("$sound_bursts" "$work/monitor.raw")
-echo "$configuration: splash sound in $starts starts: heard whole $heard, shorter sounds $partial," \
-  "lost $(( starts - heard )); starts that printed something: $printed"
+(( sounds > 0 )) && { (( longest >= logo_ms )) && heard=$(( heard + 1 )) || partial=$(( partial + 1 )); }
+echo "$configuration: splash sound in $starts starts: heard whole $heard, shorter $partial," \
+  "lost $(( starts - sounds )); starts that printed something: $printed"

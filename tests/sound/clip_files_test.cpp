@@ -79,8 +79,9 @@ TEST_P(GameClip, IsSixteenBitMonoAt44100HzOfItsLength)
 {
     const auto clip = synthesised(GetParam().name);
     EXPECT_EQ(clip.format, (PcmFormat{44100, 1}));
-    EXPECT_GE(seconds(clip), GetParam().shortest);
-    EXPECT_LE(seconds(clip), GetParam().longest);
+    // Its sound, before the silence it ends in.
+    EXPECT_GE(seconds(clip) - 0.1, GetParam().shortest);
+    EXPECT_LE(seconds(clip) - 0.1, GetParam().longest);
 }
 
 TEST_P(GameClip, IsClearlyAudibleWithoutClipping)
@@ -93,12 +94,14 @@ TEST_P(GameClip, IsClearlyAudibleWithoutClipping)
     EXPECT_LT(peak, 32767);
 }
 
-// So that a player that drops a clip's end is caught by ear and by test.
-TEST_P(GameClip, SoundsOnIntoItsLastTenth)
+// So that a player that drops a clip's end is caught by ear and by test;
+// the clip then ends in 100 ms of silence, which a server may drop.
+TEST_P(GameClip, SoundsOnIntoItsLastTenthThenEndsInSilence)
 {
     const auto clip = synthesised(GetParam().name);
-    const double length = seconds(clip);
+    const double length = seconds(clip) - 0.1;
     EXPECT_GT(rms(clip, length * 0.9, length), 0.002);
+    EXPECT_EQ(rms(clip, length, length + 0.1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, GameClip, ::testing::ValuesIn(gameClips), [](const auto& info) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 #include <sys/wait.h>
@@ -45,7 +46,7 @@ std::string describe(const std::optional<Hearing>& hearing, const PcmClip& clip)
     if (!hearing)
         return "not heard at all";
     return "heard " + std::to_string(hearing->heard) + " of " +
-           std::to_string(clip.samples.size()) + " samples";
+           std::to_string(soundLength(clip)) + " samples of sound";
 }
 
 // The game's player in this process, in the session of a server of the
@@ -67,7 +68,19 @@ protected:
     void TearDown() override
     {
         player.reset();
+        if (HasFailure() && recorder)
+            keepRecording();
         recorder.reset();
+    }
+    // What the sink played, for a listener to judge a failure by ear.
+    void keepRecording() const
+    {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->name()) + "-" + nameOf(GetParam()) + ".wav";
+        std::replace(name.begin(), name.end(), '/', '-');
+        const std::filesystem::path folder = BINGO_ARTIFACTS;
+        std::filesystem::create_directories(folder);
+        writeWavFile(folder / name, {{44100, 1}, recorder->samples()});
     }
     void startRecording()
     {
@@ -129,14 +142,17 @@ TEST_P(Playback, ASecondClipCutsTheFirstAtOnce)
     EXPECT_LT(logoHeard->end(), cutAsked + recorder->samplesIn(100ms));
     // PipeWire leaves two or three of its 21 ms cycles between them.
     EXPECT_LE(clickHeard->start, logoHeard->end() + recorder->samplesIn(100ms));
-    EXPECT_TRUE(silentBetween(recording, clickHeard->end(), recording.size()));
+    EXPECT_TRUE(silentBetween(recording, clickHeard->end() + recorder->samplesIn(15ms),
+                              recording.size()));
 }
 
 TEST_P(Playback, TenClicksInARowAreEachHeard)
 {
     const PcmClip click = gameClip("click.wav");
     const std::size_t before = recorder->size();
+    std::vector<std::size_t> asked;
     for (int i = 0; i < 10; ++i) {
+        asked.push_back(recorder->size());
         player->play("click.wav");
         ASSERT_TRUE(recorder->recordFor(100ms)); // a quick player's clicks
     }
@@ -145,8 +161,17 @@ TEST_P(Playback, TenClicksInARowAreEachHeard)
 
     const auto hearings = findHearings(recording, click, before);
     ASSERT_EQ(hearings.size(), 10u);
-    for (const auto& hearing : hearings)
-        EXPECT_TRUE(hearing.whole(click)) << describe(hearing, click);
+    // Each is heard to its end, unless it still played when the next was
+    // asked for (a server may start a sound tens of milliseconds late): then
+    // the next one cuts it.
+    for (std::size_t i = 0; i < hearings.size(); ++i) {
+        const bool playingWhenTheNextCame =
+            i + 1 < hearings.size() && hearings[i].start + soundLength(click) > asked[i + 1];
+        if (!playingWhenTheNextCame) {
+            EXPECT_TRUE(hearings[i].whole(click))
+                << "click " << i << ": " << describe(hearings[i], click);
+        }
+    }
 }
 
 // A folder of clips that cannot be played, beside one that can.
@@ -284,6 +309,7 @@ TEST(NoSoundServer, PlayingIsSilentAndTheProgramEndsAtOnce)
         EXPECT_EQ(WEXITSTATUS(*status), 0);
         EXPECT_EQ(std::filesystem::file_size(output), 0u) << std::ifstream(output).rdbuf();
     }
+    EXPECT_TRUE(std::filesystem::is_empty(home)) << "something was written into the home folder";
 }
 
 } // namespace

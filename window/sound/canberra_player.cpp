@@ -75,13 +75,13 @@ public:
             return context_;
         if (int error = ca_context_create(&context_); error < 0) {
             context_ = nullptr;
-            tell("no sound: ", error);
+            tell({}, "no sound", error);
             return nullptr;
         }
         ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
                                 CA_PROP_APPLICATION_ID, "tarnwick-bingo", nullptr);
         if (int error = ca_context_open(context_); error < 0) {
-            tell("no sound device: ", error);
+            tell({}, "no sound device", error);
             close();
         }
         return context_;
@@ -94,10 +94,16 @@ public:
         ca_context_destroy(context_);
         context_ = nullptr;
     }
-    void tell(const std::string& what, int error) const
+    // clip may be empty; "\"click.wav\" is not played: Not found".
+    void tell(const std::string& clip, const char* what, int error) const
     {
-        if (report_)
-            report_(what + ca_strerror(error));
+        if (!report_)
+            return;
+        std::string line;
+        if (!clip.empty())
+            line.append("\"").append(clip).append("\" ");
+        line.append(what).append(": ").append(ca_strerror(error));
+        report_(line);
     }
 
 private:
@@ -118,7 +124,7 @@ bool cache(Connection& connection, const std::filesystem::path& file)
         ca_context_cache(context, CA_PROP_EVENT_ID, name->c_str(), CA_PROP_MEDIA_FILENAME,
                          file.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
     if (error < 0)
-        connection.tell("\"" + file.filename().string() + "\" is not cached: ", error);
+        connection.tell(file.filename().string(), "is not cached", error);
     return true;
 }
 
@@ -130,7 +136,7 @@ void play(Connection& connection, const std::filesystem::path& folder, const std
     const auto file = folder / clip;
     const auto name = isPlainFileName(clip) ? cacheNameOf(file) : std::nullopt;
     if (!name || !holdsItsWholeSound(file)) {
-        connection.tell("\"" + clip + "\" is not played: ", CA_ERROR_NOTFOUND);
+        connection.tell(clip, "is not played", CA_ERROR_NOTFOUND);
         return;
     }
     // A clip not cached yet (or no longer, the server having started again)
@@ -151,7 +157,7 @@ void play(Connection& connection, const std::filesystem::path& folder, const std
         error = context ? start(context) : CA_ERROR_NOTAVAILABLE;
     }
     if (error < 0) {
-        connection.tell("\"" + clip + "\" is not played: ", error);
+        connection.tell(clip, "is not played", error);
         connection.close();
     }
 }

@@ -66,6 +66,13 @@ std::optional<std::size_t> firstSoundAfter(std::span<const std::int16_t> recordi
     return static_cast<std::size_t>(found - recording.begin());
 }
 
+std::size_t soundLength(const PcmClip& clip)
+{
+    const auto last = std::find_if(clip.samples.rbegin(), clip.samples.rend(),
+                                   [](std::int16_t s) { return std::abs(s) >= audible; });
+    return static_cast<std::size_t>(clip.samples.rend() - last);
+}
+
 std::optional<Hearing> findHearing(std::span<const std::int16_t> recording, const PcmClip& clip,
                                    std::size_t from)
 {
@@ -77,7 +84,8 @@ std::optional<Hearing> findHearing(std::span<const std::int16_t> recording, cons
     const std::size_t openingAt = *lead + block;
     if (openingAt >= samples.size())
         return std::nullopt;
-    const std::size_t opening = std::min<std::size_t>(4 * block, samples.size() - openingAt);
+    // One block of it: a sound cut by the next may last no longer.
+    const std::size_t opening = std::min<std::size_t>(block, samples.size() - openingAt);
 
     for (auto onset = firstSoundAfter(recording, from); onset;
          onset = firstSoundAfter(recording, *onset + 2 * search + 1)) {
@@ -104,10 +112,11 @@ std::optional<Hearing> findHearing(std::span<const std::int16_t> recording, cons
         // heard when the next is. A rewind hands on a few samples twice, and
         // a loaded machine may drop some on their way to the recording, so
         // each block is looked for near where the one before was found.
-        hearing.heard = std::min(block, samples.size());
+        hearing.heard = std::min(block, soundLength(clip));
         std::size_t offset = hearing.start;
-        for (std::size_t at = block; at < samples.size(); at += block) {
-            const std::size_t n = std::min(block, samples.size() - at);
+        const std::size_t length = soundLength(clip);
+        for (std::size_t at = block; at < length; at += block) {
+            const std::size_t n = std::min(block, length - at);
             bool heard = false;
             std::size_t bestOffset = offset;
             if (quietBlock(samples, at, n)) {

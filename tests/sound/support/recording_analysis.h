@@ -14,6 +14,10 @@ namespace bingo::testing {
 // 48000 Hz sink and back) and mixed it in floating point, so the recording
 // is compared with the clip in 10 ms blocks by their likeness of shape,
 // not sample for sample.
+// How many of the clip's samples lead up to its last audible one: the
+// silence it may end in can be cut by the next sound, unheard.
+std::size_t soundLength(const PcmClip& clip);
+
 struct Hearing {
     std::size_t start = 0; // index in the recording of the clip's first sample
     std::size_t heard = 0; // how many of the clip's samples follow there, block by block
@@ -21,11 +25,11 @@ struct Hearing {
     std::size_t missed = 0; // 10 ms blocks before that not found
 
     std::size_t end() const { return start + drift + heard; }
-    // Heard to its last block, all but a few blocks lost on the way to the
+    // Heard to its last sound, all but a few blocks lost on the way to the
     // recording (not to the ear: a cut sound loses every block after it).
     bool whole(const PcmClip& clip) const
     {
-        return heard >= clip.samples.size() && missed * 441 * 20 <= clip.samples.size();
+        return heard >= soundLength(clip) && missed * 441 * 20 <= soundLength(clip);
     }
 };
 

@@ -1,0 +1,183 @@
+// Measures the game's sound player against a sound server of its own, as
+// players run it:
+//   sound_bench CONFIGURATION [trials=N]
+// CONFIGURATION is pulse, pulse48k or pipewire (tests/sound/sound_server.sh).
+// - how long play() takes to return, each call timed on its own;
+// - how long from play() until the server mixed the click's first audible
+//   sample, after a short silence and after 10 s of silence: the arrival of
+//   the block of the sink's monitor that holds it, less the time of the
+//   samples after it in that block;
+// - how often the player's threads wake while nothing plays, read from
+//   /proc/self/task/*/status.
+#include "tests/sound/support/monitor_recorder.h"
+#include "tests/sound/support/recording_analysis.h"
+#include "tests/sound/support/sound_server.h"
+#include "tools/clip_synthesis.h"
+#include "window/sound/sound_player.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace bingo;
+using namespace bingo::testing;
+using namespace std::chrono_literals;
+using SteadyClock = std::chrono::steady_clock;
+
+namespace {
+
+const std::filesystem::path clipFolder = BINGO_CLIP_FOLDER;
+
+struct Summary {
+    double median, p99, max;
+};
+
+Summary summarise(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = [&](double share) {
+        return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+    };
+    return {at(0.5), at(0.99), values.back()};
+}
+
+double millisecondsIn(SteadyClock::duration span)
+{
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+// Voluntary and forced context switches of every thread of this process.
+std::map<std::string, long> switchesByThread()
+{
+    std::map<std::string, long> switches;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream status(task.path() / "status");
+        std::string line, name;
+        long count = 0;
+        while (std::getline(status, line)) {
+            if (line.rfind("Name:", 0) == 0)
+                name = line.substr(line.find_first_not_of(" \t", 5));
+            else if (line.find("ctxt_switches:") != std::string::npos)
+                count += std::atol(line.substr(line.find(':') + 1).c_str());
+        }
+        switches[task.path().filename().string() + " " + name] = count;
+    }
+    return switches;
+}
+
+ServerConfiguration configurationNamed(const std::string& name)
+{
+    if (name == "pulse48k")
+        return ServerConfiguration::PulseAudioAt48kHz;
+    if (name == "pipewire")
+        return ServerConfiguration::PipeWire;
+    return ServerConfiguration::PulseAudio;
+}
+
+int argument(int argc, char** argv, const std::string& name, int fallback)
+{
+    for (int i = 2; i < argc; ++i)
+        if (std::string(argv[i]).rfind(name + "=", 0) == 0)
+            return std::atoi(argv[i] + name.size() + 1);
+    return fallback;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string configurationName = argc > 1 ? argv[1] : "pulse";
+    const int trials = argument(argc, argv, "trials", 30);
+    const auto configuration = configurationNamed(configurationName);
+    SoundServer server(configuration);
+    if (!server.running()) {
+        std::printf("%s\n", server.diagnosis().c_str());
+        return 1;
+    }
+    server.joinSession();
+    // As the tests record: small blocks, larger ones from pipewire-pulse.
+    MonitorRecorder recorder(server.address(), server.monitorName, {44100, 1},
+                             configuration == ServerConfiguration::PipeWire ? 40ms : 10ms);
+    if (!recorder.recording() || !recorder.recordFor(300ms)) {
+        std::printf("cannot record: %s\n", recorder.problem().c_str());
+        return 1;
+    }
+    std::printf("== %s\n", nameOf(configuration).c_str());
+
+    auto player = makeSoundPlayer(clipFolder);
+    recorder.recordFor(500ms); // connected, the clips cached
+
+    // play() return time.
+    {
+        std::vector<double> times;
+        const char* names[] = {"click.wav", "haha.wav", "logo.wav", "applause.wav"};
+        for (int i = 0; i < 2000; ++i) {
+            const auto start = SteadyClock::now();
+            player->play(names[i % 4]);
+            times.push_back(millisecondsIn(SteadyClock::now() - start));
+            std::this_thread::sleep_for(i % 10 == 9 ? 20ms : 200us);
+        }
+        const auto s = summarise(times);
+        std::printf("play() returns, ms (median / 99th percentile / max of 2000): "
+                    "%.4f / %.4f / %.4f\n",
+                    s.median, s.p99, s.max);
+        player->play("click.wav");
+        recorder.recordFor(3000ms);
+    }
+
+    // play() to the first sample mixed.
+    const PcmClip click = [] {
+        for (auto& named : gameClips())
+            if (named.name == "click.wav")
+                return named.clip;
+        return PcmClip{};
+    }();
+    const auto onsetAfter = [&](std::chrono::milliseconds silence, std::vector<double>& into) {
+        recorder.recordFor(silence);
+        const std::size_t before = recorder.size();
+        const auto asked = SteadyClock::now();
+        player->play("click.wav");
+        recorder.recordFor(400ms);
+        const auto recording = recorder.samples();
+        const auto hearing = findHearing(recording, click, before);
+        const auto onset = firstSoundAfter(recording, before);
+        if (!hearing || !onset || !hearing->whole(click)) {
+            std::printf("  a click was not heard whole\n");
+            return;
+        }
+        into.push_back(millisecondsIn(recorder.mixedAt(*onset) - asked));
+    };
+    std::vector<double> afterShort, afterLong;
+    for (int i = 0; i < trials; ++i)
+        onsetAfter(std::chrono::milliseconds(300 + i % 7 * 37), afterShort);
+    for (int i = 0; i < std::max(3, trials / 6); ++i)
+        onsetAfter(10s, afterLong);
+    for (const auto& [what, values] :
+         {std::pair{"after 0.3-0.5 s of silence", &afterShort}, std::pair{"after 10 s of silence", &afterLong}}) {
+        if (values->empty())
+            continue;
+        const auto s = summarise(*values);
+        std::printf("play() to the first sample mixed, %s, ms (median / 99th percentile / max "
+                    "of %zu): %.1f / %.1f / %.1f\n",
+                    what, values->size(), s.median, s.p99, s.max);
+    }
+
+    // Wake-ups while nothing plays (the recorder's own thread left out).
+    recorder.recordFor(3s);
+    const auto before = switchesByThread();
+    std::this_thread::sleep_for(10s);
+    const auto after = switchesByThread();
+    std::printf("context switches in 10 s of silence, by thread:");
+    for (const auto& [thread, count] : after) {
+        const auto was = before.find(thread);
+        std::printf(" [%s] %ld", thread.c_str(), count - (was == before.end() ? 0 : was->second));
+    }
+    std::printf("\n  (the main thread sleeps; the recorder's thread reads the monitor all along)\n");
+    return 0;
+}
