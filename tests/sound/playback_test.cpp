@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <future>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -310,6 +311,19 @@ TEST(NoSoundServer, PlayingIsSilentAndTheProgramEndsAtOnce)
         EXPECT_EQ(std::filesystem::file_size(output), 0u) << std::ifstream(output).rdbuf();
     }
     EXPECT_TRUE(std::filesystem::is_empty(home)) << "something was written into the home folder";
+}
+
+TEST(NoSoundServer, ADiagnosticAppearsOnlyWhenAskedFor)
+{
+    TempFolder folder;
+    const auto output = folder / "out";
+    ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "logo.wav", "300000", "return"},
+                       {"HOME=" + folder.path().string(), "PATH=/usr/bin:/bin", "BINGO_DEBUG_SOUND=1"},
+                       output);
+    ASSERT_TRUE(probe.waitFor(10s));
+    std::ostringstream printed;
+    printed << std::ifstream(output).rdbuf();
+    EXPECT_TRUE(printed.str().starts_with("bingo: sound: ")) << printed.str();
 }
 
 } // namespace

@@ -77,6 +77,11 @@ case $configuration in
   pipewire)
     pipewire >"$folder/pipewire.log" 2>&1 &
     started
+    # Its session manager and pulse server end at once if it is not up yet.
+    for _ in $(seq 500); do
+      [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]] && break
+      sleep 0.01
+    done
     wireplumber >"$folder/wireplumber.log" 2>&1 &
     started
     pipewire-pulse >"$folder/pipewire-pulse.log" 2>&1 &
