@@ -253,6 +253,26 @@ TEST_P(Playback, AServerStoppedMidGameAndStartedAgainPlaysTheLaterSounds)
     EXPECT_TRUE(hearing && hearing->whole(logo)) << describe(hearing, logo);
 }
 
+TEST_P(Playback, AServerThatHangsHoldsUpNeitherPlayNorTheEnd)
+{
+    player->play("applause.wav");
+    ASSERT_TRUE(recorder->recordFor(300ms));
+    recorder.reset();
+    server.freeze();
+    auto longest = std::chrono::steady_clock::duration::zero();
+    for (int i = 0; i < 50; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        player->play(i % 2 ? "click.wav" : "haha.wav");
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    player.reset();
+    const auto ending = std::chrono::steady_clock::now() - start;
+    server.thaw();
+    EXPECT_LT(longest, 50ms);
+    EXPECT_LT(ending, 2s);
+}
+
 // The game's own player, in a program of its own that ends while a sound
 // plays: ending never crashes or hangs and prints nothing.
 TEST_P(Playback, EndingTheProgramWhileASoundPlaysIsCleanEveryTime)

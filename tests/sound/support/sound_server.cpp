@@ -89,6 +89,18 @@ void SoundServer::stop()
     ready_ = false;
 }
 
+void SoundServer::freeze()
+{
+    if (script_)
+        ::kill(-script_->pid(), SIGSTOP);
+}
+
+void SoundServer::thaw()
+{
+    if (script_)
+        ::kill(-script_->pid(), SIGCONT);
+}
+
 std::vector<std::string> SoundServer::clientEnvironment(const std::filesystem::path& home) const
 {
     auto environment = environment_;

@@ -34,6 +34,9 @@ public:
     bool start();
     void stop();
     bool running() const { return ready_; }
+    // A server that hangs: it keeps its connections but answers nothing.
+    void freeze();
+    void thaw();
 
     // What a client of this server has in its environment, as "NAME=value":
     // its session's runtime folder and bus, the home folder given.
