@@ -303,6 +303,22 @@ TEST_P(Playback, EndingTheProgramWhileASoundPlaysIsCleanEveryTime)
     }
 }
 
+TEST_P(Playback, TheSoundEndsWithTheProgram)
+{
+    TempFolder runs;
+    const auto home = runs / "home";
+    std::filesystem::create_directory(home);
+    const PcmClip applause = gameClip("applause.wav");
+    const std::size_t before = recorder->size();
+    ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "applause.wav", "700000", "return"},
+                       server.clientEnvironment(home), runs / "out");
+    ASSERT_TRUE(probe.waitFor(10s));
+    ASSERT_TRUE(recorder->recordFor(lengthOf(applause)));
+    const auto hearing = findHearing(recorder->samples(), applause, before);
+    ASSERT_TRUE(hearing) << "the applause was not heard";
+    EXPECT_LT(hearing->end(), hearing->start + recorder->samplesIn(1200ms)) << describe(hearing, applause);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, Playback, ::testing::ValuesIn(everyServerConfiguration),
                          [](const auto& info) { return nameOf(info.param); });
 

@@ -33,6 +33,8 @@ namespace {
 
 // Every sound plays under this one id, so cancelling it stops any of them.
 constexpr std::uint32_t soundId = 1;
+// How long a cancel is given to reach the server at the end.
+constexpr auto cancelTime = std::chrono::milliseconds(20);
 // How long ending the program waits for the worker to finish a call.
 constexpr auto endingLimit = std::chrono::milliseconds(1000);
 
@@ -93,6 +95,21 @@ public:
         ca_context_cancel(context_, soundId);
         ca_context_destroy(context_);
         context_ = nullptr;
+    }
+    // At the end of the program the sound still playing ends too. The
+    // server plays a cached sound on without us, and libcanberra sends the
+    // cancel without waiting: it is given a moment to go out.
+    void closeAtTheEnd()
+    {
+        if (!context_)
+            return;
+        int playing = 0;
+        ca_context_playing(context_, soundId, &playing);
+        if (playing) {
+            ca_context_cancel(context_, soundId);
+            std::this_thread::sleep_for(cancelTime);
+        }
+        close();
     }
     // clip may be empty; "\"click.wav\" is not played: Not found".
     void tell(const std::string& clip, const char* what, int error) const
@@ -176,8 +193,11 @@ void runWorker(const std::shared_ptr<CanberraPlayer::Shared>& shared)
                 shared->wake.wait(lock, [&] {
                     return shared->stopping || shared->pending || !uncached.empty();
                 });
-                if (shared->stopping)
+                if (shared->stopping) {
+                    lock.unlock();
+                    connection.closeAtTheEnd();
                     break;
+                }
                 request.swap(shared->pending);
             }
             // A sound asked for comes before the caching of the rest.
