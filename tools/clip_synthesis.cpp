@@ -68,6 +68,8 @@ private:
     double in1_ = 0, in2_ = 0, out1_ = 0, out2_ = 0;
 };
 
+constexpr double trailingSilence = 0.1; // seconds
+
 // Scales to the given peak, with a short fade at each end so the cut of the
 // first and last sample is not heard as a click of its own.
 PcmClip toClip(Signal signal, double peak, double fadeSeconds)
@@ -82,10 +84,13 @@ PcmClip toClip(Signal signal, double peak, double fadeSeconds)
     for (double value : signal)
         loudest = std::max(loudest, std::abs(value));
     PcmClip clip{clipFormat, {}};
-    clip.samples.reserve(signal.size());
+    clip.samples.reserve(signal.size() + sampleAt(trailingSilence));
     for (double value : signal)
         clip.samples.push_back(
             static_cast<std::int16_t>(std::lround(value / loudest * peak * 32767)));
+    // PipeWire's pulse server drops the last part-filled cycle (21 ms and
+    // more) of a cached sound; what it drops is this silence.
+    clip.samples.resize(clip.samples.size() + sampleAt(trailingSilence), 0);
     return clip;
 }
 

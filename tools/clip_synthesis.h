@@ -7,7 +7,8 @@
 
 namespace bingo {
 
-// The game's four sound clips, synthesised: 16-bit mono at 44100 Hz.
+// The game's four sound clips, synthesised: 16-bit mono at 44100 Hz, each
+// ending in 100 ms of silence.
 inline constexpr PcmFormat clipFormat{44100, 1};
 
 PcmClip logoJingle();   // a rising bell arpeggio settling on a chord

@@ -143,35 +143,36 @@ read_geometry() {
   h=$(sed -n 's/^ *Height: *//p' <<<"$info")
 }
 
-# start_sound_server: a private PulseAudio server with one null sink, for the
-# game to play into; record_sound FILE records what the sink plays (raw
-# 16-bit mono at 44100 Hz) until stop_recording.
+# start_sound_server: a private PulseAudio server as players run it, with
+# its defaults and a plain null sink (stereo, 44100 Hz, rewinds on) as the
+# default sink, in a session bus of its own and the screen's runtime folder
+# (tests/support/sound_server.sh); the game finds it there as on a desktop.
+# record_sound FILE records what the sink plays (raw 16-bit mono at 44100
+# Hz) until stop_recording.
 start_sound_server() {
-  mkdir -p "$work/pulse/home" "$work/pulse/runtime"
-  chmod 700 "$work/pulse/runtime"
-  local socket="$work/pulse/native"
-  HOME="$work/pulse/home" XDG_RUNTIME_DIR="$work/pulse/runtime" \
-    XDG_CONFIG_HOME="$work/pulse/home/.config" \
-    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disable-shm=yes --use-pid-file=no \
-      --realtime=no --high-priority=no --log-target=stderr \
-      -L "module-null-sink sink_name=e2e rate=44100 channels=1 format=s16le norewinds=1" \
-      -L "module-native-protocol-unix socket=$socket" >"$work/pulse/server.log" 2>&1 &
-  pulse_pid=$!
-  helper_pids+=("$pulse_pid")
-  for _ in $(seq 500); do
-    [[ -S $socket ]] && pactl --server="unix:$socket" info >/dev/null 2>&1 && break
-    kill -0 "$pulse_pid" 2>/dev/null || { cat "$work/pulse/server.log" >&2; exit 1; }
-    sleep 0.02
+  mkdir -p "$work/sound"
+  bash "$(dirname "${BASH_SOURCE[0]}")/../support/sound_server.sh" pulse "$work/sound" &
+  helper_pids+=("$!")
+  for _ in $(seq 1000); do
+    [[ -e $work/sound/ready ]] && break
+    sleep 0.01
   done
-  export PULSE_SERVER="unix:$socket"
-  export PULSE_COOKIE="$work/pulse/home/.config/pulse/cookie"
+  [[ -e $work/sound/ready ]] || { cat "$work/sound/"*.log >&2; exit 1; }
+  set -a
+  source "$work/sound/environment"
+  set +a
 }
 record_sound() {
-  parec --device=e2e.monitor --raw --format=s16le --rate=44100 --channels=1 \
-    --latency-msec=10 >"$1" 2>"$work/pulse/parec.log" &
+  parec --device=bingo_test.monitor --raw --format=s16le --rate=44100 --channels=1 \
+    --latency-msec=10 >"$1" 2>"$work/sound/parec.log" &
   recorder_pid=$!
   helper_pids=("$recorder_pid" "${helper_pids[@]}")
-  sleep 0.3 # the recording is running before anything is played
+  # A sink that had nothing to do holds up to two seconds of silence before
+  # the recording's first sample; the recording runs once sound comes.
+  for _ in $(seq 300); do
+    [[ -s $1 ]] && break
+    sleep 0.01
+  done
 }
 stop_recording() {
   kill "$recorder_pid" 2>/dev/null

@@ -25,7 +25,7 @@ grep -v 'running with root privileges' "$work/lintian.log" >&2 || true
 
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libpulse0 libc6; do
+for library in libqt6widgets6 libcanberra0 libc6; do
   [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
 

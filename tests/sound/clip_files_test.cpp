@@ -1,8 +1,11 @@
-#include "window/sound/wav_reader.h"
+#include "tools/clip_synthesis.h"
+#include "window/sound/wav_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 using namespace bingo;
 
@@ -17,6 +20,20 @@ struct ClipFacts {
 };
 
 void PrintTo(const ClipFacts& facts, std::ostream* out) { *out << facts.name; }
+
+std::vector<std::uint8_t> fileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+PcmClip synthesised(const std::string& name)
+{
+    for (auto& named : bingo::gameClips())
+        if (named.name == name)
+            return named.clip;
+    return {};
+}
 
 double seconds(const PcmClip& clip)
 {
@@ -50,18 +67,26 @@ const ClipFacts gameClips[] = {{"logo.wav", 1.5, 2.0},
 
 class GameClip : public ::testing::TestWithParam<ClipFacts> {};
 
+// The file beside the game is our clip as a plain 16-bit PCM WAV.
+TEST_P(GameClip, IsOurClipAsTheBuildWroteIt)
+{
+    const auto clip = synthesised(GetParam().name);
+    ASSERT_FALSE(clip.samples.empty());
+    EXPECT_EQ(fileBytes(clipFolder / GetParam().name), wavBytes(clip));
+}
+
 TEST_P(GameClip, IsSixteenBitMonoAt44100HzOfItsLength)
 {
-    const auto reading = readWavFile(clipFolder / GetParam().name);
-    ASSERT_TRUE(reading.ok()) << reading.problem;
-    EXPECT_EQ(reading.clip.format, (PcmFormat{44100, 1}));
-    EXPECT_GE(seconds(reading.clip), GetParam().shortest);
-    EXPECT_LE(seconds(reading.clip), GetParam().longest);
+    const auto clip = synthesised(GetParam().name);
+    EXPECT_EQ(clip.format, (PcmFormat{44100, 1}));
+    // Its sound, before the silence it ends in.
+    EXPECT_GE(seconds(clip) - 0.1, GetParam().shortest);
+    EXPECT_LE(seconds(clip) - 0.1, GetParam().longest);
 }
 
 TEST_P(GameClip, IsClearlyAudibleWithoutClipping)
 {
-    const auto clip = readWavFile(clipFolder / GetParam().name).clip;
+    const auto clip = synthesised(GetParam().name);
     int peak = 0;
     for (std::int16_t sample : clip.samples)
         peak = std::max(peak, std::abs(static_cast<int>(sample)));
@@ -69,12 +94,14 @@ TEST_P(GameClip, IsClearlyAudibleWithoutClipping)
     EXPECT_LT(peak, 32767);
 }
 
-// So that a player that drops a clip's end is caught by ear and by test.
-TEST_P(GameClip, SoundsOnIntoItsLastTenth)
+// So that a player that drops a clip's end is caught by ear and by test;
+// the clip then ends in 100 ms of silence, which a server may drop.
+TEST_P(GameClip, SoundsOnIntoItsLastTenthThenEndsInSilence)
 {
-    const auto clip = readWavFile(clipFolder / GetParam().name).clip;
-    const double length = seconds(clip);
+    const auto clip = synthesised(GetParam().name);
+    const double length = seconds(clip) - 0.1;
     EXPECT_GT(rms(clip, length * 0.9, length), 0.002);
+    EXPECT_EQ(rms(clip, length, length + 0.1), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, GameClip, ::testing::ValuesIn(gameClips), [](const auto& info) {
@@ -85,7 +112,7 @@ TEST(GameClips, AreEachClearlyDistinct)
 {
     std::vector<PcmClip> clips;
     for (const auto& facts : gameClips)
-        clips.push_back(readWavFile(clipFolder / facts.name).clip);
+        clips.push_back(synthesised(facts.name));
     for (std::size_t a = 0; a < clips.size(); ++a) {
         for (std::size_t b = a + 1; b < clips.size(); ++b) {
             const bool lengthDiffers = std::abs(seconds(clips[a]) - seconds(clips[b])) > 0.2;

@@ -1,7 +1,6 @@
 #include "window/sound/sound_player.h"
 
-#include "window/sound/clip_player.h"
-#include "window/sound/pulse_output.h"
+#include "window/sound/canberra_player.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,9 +40,36 @@ void keepSoundLibraryFromWritingACookie()
     setenv("PULSE_COOKIE", "/dev/zero", 0);
 }
 
-void reportOnStandardError(const std::string& line)
+// Without a runtime folder (no desktop session), libpulse makes a folder of
+// its own in the home folder to look for a server in. A server would have
+// made it already; with none there, only the system-wide server is asked.
+void keepSoundLibraryFromMakingARuntimeFolder()
 {
-    std::fputs(("bingo: " + line + "\n").c_str(), stderr);
+    if (std::getenv("XDG_RUNTIME_DIR") || std::getenv("PULSE_SERVER") ||
+        std::getenv("PULSE_RUNTIME_PATH"))
+        return;
+    const auto home = homeFolder();
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const auto pulseConfig =
+        (configHome && *configHome ? std::filesystem::path(configHome) : home / ".config") /
+        "pulse";
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(pulseConfig, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry->path().filename().string().ends_with("-runtime"))
+            return;
+    }
+    setenv("PULSE_SERVER", "unix:/var/run/pulse/native", 0);
+}
+
+// A normal run prints nothing; BINGO_DEBUG_SOUND=1 asks for a line on
+// standard error about every sound that is not played.
+SoundReport diagnosticsIfAsked()
+{
+    const char* asked = std::getenv("BINGO_DEBUG_SOUND");
+    if (!asked || std::string(asked) != "1")
+        return {};
+    return [](const std::string& line) { std::fputs(("bingo: sound: " + line + "\n").c_str(), stderr); };
 }
 
 } // namespace
@@ -62,8 +88,10 @@ std::filesystem::path programDataFolder()
 std::unique_ptr<SoundPlayer> makeSoundPlayer(const std::filesystem::path& dataFolder)
 {
     keepSoundLibraryFromWritingACookie();
-    return std::make_unique<ClipPlayer>(dataFolder, std::make_unique<PulseOutput>(),
-                                        reportOnStandardError);
+    keepSoundLibraryFromMakingARuntimeFolder();
+    return std::make_unique<CanberraPlayer>(
+        dataFolder, std::vector<std::string>{"logo.wav", "click.wav", "applause.wav", "haha.wav"},
+        diagnosticsIfAsked());
 }
 
 } // namespace bingo

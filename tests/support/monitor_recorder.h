@@ -41,6 +41,9 @@ public:
     // When the block holding sample index arrived: the server had mixed
     // the sample by then.
     Clock::time_point arrivalOf(std::size_t index) const;
+    // When the server mixed the sample at index, as near as the recording
+    // tells: its block arrived once its last sample was mixed.
+    Clock::time_point mixedAt(std::size_t index) const;
 
 private:
     void run();

@@ -1,4 +1,4 @@
-#include "tests/sound/support/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <csignal>
 #include <fcntl.h>

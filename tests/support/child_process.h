@@ -27,6 +27,7 @@ public:
     // Asks it to end, then makes it.
     void stop(std::chrono::milliseconds grace);
     void signal(int number);
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

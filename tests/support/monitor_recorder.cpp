@@ -1,4 +1,4 @@
-#include "tests/sound/support/monitor_recorder.h"
+#include "tests/support/monitor_recorder.h"
 
 #include <pulse/error.h>
 #include <pulse/simple.h>
@@ -93,6 +93,23 @@ MonitorRecorder::Clock::time_point MonitorRecorder::arrivalOf(std::size_t index)
     const auto block = std::upper_bound(blocks_.begin(), blocks_.end(), index,
                                         [](std::size_t at, const Block& b) { return at < b.end; });
     return block == blocks_.end() ? Clock::time_point::max() : block->arrival;
+}
+
+} // namespace bingo::testing
+
+namespace bingo::testing {
+
+MonitorRecorder::Clock::time_point MonitorRecorder::mixedAt(std::size_t index) const
+{
+    std::lock_guard lock(mutex_);
+    const auto block = std::upper_bound(blocks_.begin(), blocks_.end(), index,
+                                        [](std::size_t at, const Block& b) { return at < b.end; });
+    if (block == blocks_.end())
+        return Clock::time_point::max();
+    const auto later = static_cast<long long>(block->end - index - 1) / format_.channels;
+    return block->arrival -
+           std::chrono::duration_cast<Clock::duration>(std::chrono::microseconds(
+               later * 1000000 / static_cast<long long>(format_.sampleRate)));
 }
 
 } // namespace bingo::testing

@@ -1,0 +1,365 @@
+// The game's sound player against real sound servers that each test starts
+// for itself, as players run them: PulseAudio with a plain null sink, a
+// PulseAudio sink at 48000 Hz, and PipeWire with WirePlumber and
+// pipewire-pulse. What the sink plays is recorded from its monitor.
+#include "tests/support/child_process.h"
+#include "tests/support/monitor_recorder.h"
+#include "tests/support/recording_analysis.h"
+#include "tests/support/sound_server.h"
+#include "tests/support/temp_folder.h"
+#include "tools/clip_synthesis.h"
+#include "window/sound/sound_player.h"
+#include "window/sound/wav_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <future>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace bingo;
+using namespace bingo::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The clips as the build made them, beside the game.
+const std::filesystem::path clipFolder = BINGO_CLIP_FOLDER;
+
+PcmClip gameClip(const std::string& name)
+{
+    for (auto& named : gameClips())
+        if (named.name == name)
+            return named.clip;
+    return {};
+}
+
+std::chrono::milliseconds lengthOf(const PcmClip& clip)
+{
+    return std::chrono::milliseconds(clip.frames() * 1000 / clip.format.sampleRate);
+}
+
+std::string describe(const std::optional<Hearing>& hearing, const PcmClip& clip)
+{
+    if (!hearing)
+        return "not heard at all";
+    return "heard " + std::to_string(hearing->heard) + " of " +
+           std::to_string(soundLength(clip)) + " samples of sound";
+}
+
+// The game's player in this process, in the session of a server of the
+// test's own, and what the server's sink plays, recorded from before the
+// first sound.
+class Playback : public ::testing::TestWithParam<ServerConfiguration> {
+protected:
+    SoundServer server{GetParam()};
+    std::unique_ptr<MonitorRecorder> recorder;
+    std::unique_ptr<SoundPlayer> player;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(server.running()) << server.diagnosis();
+        server.joinSession();
+        startRecording();
+        player = makeSoundPlayer(clipFolder);
+    }
+    void TearDown() override
+    {
+        player.reset();
+        if (HasFailure() && recorder)
+            keepRecording();
+        recorder.reset();
+    }
+    // What the sink played, for a listener to judge a failure by ear.
+    void keepRecording() const
+    {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->name()) + "-" + nameOf(GetParam()) + ".wav";
+        std::replace(name.begin(), name.end(), '/', '-');
+        const std::filesystem::path folder = BINGO_ARTIFACTS;
+        std::filesystem::create_directories(folder);
+        writeWavFile(folder / name, {{44100, 1}, recorder->samples()});
+    }
+    void startRecording()
+    {
+        // Small blocks keep a PulseAudio sink from rendering far ahead, so
+        // that a rewind rewrites little; pipewire-pulse hands small blocks on
+        // unevenly on a busy machine.
+        const auto blockSpan = GetParam() == ServerConfiguration::PipeWire ? 40ms : 10ms;
+        recorder = std::make_unique<MonitorRecorder>(server.address(), server.monitorName,
+                                                     PcmFormat{44100, 1}, blockSpan);
+        ASSERT_TRUE(recorder->recording()) << recorder->problem();
+        // A sink that had nothing to do may hold two seconds of silence
+        // before it hands the recording its first sample.
+        ASSERT_TRUE(recorder->recordFor(300ms)) << server.diagnosis();
+    }
+    // Plays the clip and records until it should be over, with time to spare.
+    std::size_t playAndListen(const std::string& name, std::chrono::milliseconds spare = 400ms)
+    {
+        const std::size_t before = recorder->size();
+        player->play(name);
+        EXPECT_TRUE(recorder->recordFor(lengthOf(gameClip(name)) + spare));
+        return before;
+    }
+};
+
+TEST_P(Playback, EveryClipIsHeardWholeToItsEndAndNothingElse)
+{
+    for (const auto& [name, clip] : gameClips()) {
+        const std::size_t before = playAndListen(name);
+        const auto recording = recorder->samples();
+        const auto hearing = findHearing(recording, clip, before);
+        ASSERT_TRUE(hearing && hearing->whole(clip)) << name << ": " << describe(hearing, clip);
+        // Nothing else, but for the few milliseconds a server blurs at each end.
+        const std::size_t blur = recorder->samplesIn(15ms);
+        EXPECT_TRUE(silentBetween(recording, before, hearing->start - std::min(blur, hearing->start)))
+            << name;
+        EXPECT_TRUE(silentBetween(recording, hearing->end() + blur, recording.size())) << name;
+    }
+}
+
+TEST_P(Playback, ASecondClipCutsTheFirstAtOnce)
+{
+    const PcmClip logo = gameClip("logo.wav");
+    const PcmClip click = gameClip("click.wav");
+    const std::size_t before = recorder->size();
+    player->play("logo.wav");
+    ASSERT_TRUE(recorder->recordFor(600ms));
+    const std::size_t cutAsked = recorder->size();
+    player->play("click.wav");
+    ASSERT_TRUE(recorder->recordFor(lengthOf(click) + 400ms));
+    const auto recording = recorder->samples();
+
+    const auto logoHeard = findHearing(recording, logo, before);
+    ASSERT_TRUE(logoHeard) << describe(logoHeard, logo);
+    const auto clickHeard = findHearing(recording, click, logoHeard->start + 1);
+    ASSERT_TRUE(clickHeard && clickHeard->whole(click)) << describe(clickHeard, click);
+    // The logo stops about when the click is asked for, not at its own end,
+    // and the click follows it, unmixed, with nothing after.
+    EXPECT_GE(logoHeard->end() + recorder->samplesIn(50ms), cutAsked);
+    EXPECT_LT(logoHeard->end(), cutAsked + recorder->samplesIn(100ms));
+    // PipeWire leaves two or three of its 21 ms cycles between them.
+    EXPECT_LE(clickHeard->start, logoHeard->end() + recorder->samplesIn(100ms));
+    EXPECT_TRUE(silentBetween(recording, clickHeard->end() + recorder->samplesIn(15ms),
+                              recording.size()));
+}
+
+TEST_P(Playback, TenClicksInARowAreEachHeard)
+{
+    const PcmClip click = gameClip("click.wav");
+    const std::size_t before = recorder->size();
+    std::vector<std::size_t> asked;
+    for (int i = 0; i < 10; ++i) {
+        asked.push_back(recorder->size());
+        player->play("click.wav");
+        ASSERT_TRUE(recorder->recordFor(100ms)); // a quick player's clicks
+    }
+    ASSERT_TRUE(recorder->recordFor(400ms));
+    const auto recording = recorder->samples();
+
+    const auto hearings = findHearings(recording, click, before);
+    ASSERT_EQ(hearings.size(), 10u);
+    // Each is heard to its end, unless it still played when the next was
+    // asked for (a server may start a sound tens of milliseconds late): then
+    // the next one cuts it.
+    for (std::size_t i = 0; i < hearings.size(); ++i) {
+        const bool playingWhenTheNextCame =
+            i + 1 < hearings.size() && hearings[i].start + soundLength(click) > asked[i + 1];
+        if (!playingWhenTheNextCame) {
+            EXPECT_TRUE(hearings[i].whole(click))
+                << "click " << i << ": " << describe(hearings[i], click);
+        }
+    }
+}
+
+// A folder of clips that cannot be played, beside one that can.
+struct BadClip {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> make; // absent when missing
+};
+
+const BadClip badClips[] = {
+    {"missing.wav", nullptr},
+    {"empty.wav", [](const auto& file) { std::ofstream{file}; }},
+    {"truncated.wav",
+     [](const auto& file) {
+         // A header that promises the whole clip, and a tenth of its sound.
+         const auto bytes = wavBytes(gameClip("applause.wav"));
+         std::ofstream(file, std::ios::binary)
+             .write(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<std::streamsize>(44 + (bytes.size() - 44) / 10));
+     }},
+    {"unreadable.wav",
+     [](const auto& file) {
+         // Every file can be read by root, so a folder stands in for it.
+         if (::geteuid() == 0) {
+             std::filesystem::create_directory(file);
+             return;
+         }
+         writeWavFile(file, gameClip("haha.wav"));
+         std::filesystem::permissions(file, std::filesystem::perms::none);
+     }},
+    {"not-a-sound.wav", [](const auto& file) { std::ofstream(file) << "Tarnwick Bingo\n"; }},
+};
+
+TEST_P(Playback, ClipsThatCannotBePlayedAreSilentAndTheNextSoundPlays)
+{
+    TempFolder folder;
+    for (const auto& bad : badClips)
+        if (bad.make)
+            bad.make(folder / bad.name);
+    ASSERT_TRUE(writeWavFile(folder / "click.wav", gameClip("click.wav")));
+    player = makeSoundPlayer(folder.path());
+    const PcmClip click = gameClip("click.wav");
+
+    for (const auto& bad : badClips) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::size_t before = recorder->size();
+        player->play(bad.name);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms) << bad.name;
+        ASSERT_TRUE(recorder->recordFor(400ms));
+        EXPECT_TRUE(silentBetween(recorder->samples(), before, recorder->size()))
+            << bad.name << " made a sound";
+
+        const std::size_t beforeClick = playAndListen("click.wav");
+        const auto hearing = findHearing(recorder->samples(), click, beforeClick);
+        EXPECT_TRUE(hearing && hearing->whole(click))
+            << "after " << bad.name << ", click.wav was " << describe(hearing, click);
+    }
+}
+
+TEST_P(Playback, AServerStoppedMidGameAndStartedAgainPlaysTheLaterSounds)
+{
+    player->play("applause.wav");
+    ASSERT_TRUE(recorder->recordFor(500ms));
+    recorder.reset();
+    server.stop();
+    // While it is gone, sounds are asked for and nothing waits on them.
+    for (int i = 0; i < 5; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        player->play(i % 2 ? "click.wav" : "haha.wav");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(server.start()) << server.diagnosis();
+    startRecording();
+
+    const PcmClip logo = gameClip("logo.wav");
+    const std::size_t before = playAndListen("logo.wav");
+    const auto hearing = findHearing(recorder->samples(), logo, before);
+    EXPECT_TRUE(hearing && hearing->whole(logo)) << describe(hearing, logo);
+}
+
+TEST_P(Playback, AServerThatHangsHoldsUpNeitherPlayNorTheEnd)
+{
+    player->play("applause.wav");
+    ASSERT_TRUE(recorder->recordFor(300ms));
+    recorder.reset();
+    server.freeze();
+    auto longest = std::chrono::steady_clock::duration::zero();
+    for (int i = 0; i < 50; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        player->play(i % 2 ? "click.wav" : "haha.wav");
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    player.reset();
+    const auto ending = std::chrono::steady_clock::now() - start;
+    server.thaw();
+    EXPECT_LT(longest, 50ms);
+    EXPECT_LT(ending, 2s);
+}
+
+// The game's own player, in a program of its own that ends while a sound
+// plays: ending never crashes or hangs and prints nothing.
+TEST_P(Playback, EndingTheProgramWhileASoundPlaysIsCleanEveryTime)
+{
+    TempFolder runs;
+    const auto home = runs / "home";
+    std::filesystem::create_directory(home);
+    for (int run = 0; run < 12; ++run) {
+        // From before the connection is up to well into the sound.
+        const std::string wait = std::to_string(run % 6 * 40000);
+        const auto output = runs / ("run" + std::to_string(run) + ".out");
+        ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "applause.wav", wait,
+                            run % 2 ? "exit" : "return"},
+                           server.clientEnvironment(home), output);
+        const auto status = probe.waitFor(10s);
+        ASSERT_TRUE(status) << "run " << run << " hung";
+        ASSERT_TRUE(WIFEXITED(*status)) << "run " << run << " died of signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << "run " << run;
+        EXPECT_EQ(std::filesystem::file_size(output), 0u)
+            << "run " << run << " printed: " << std::ifstream(output).rdbuf();
+    }
+    // libcanberra keeps the desktop's shared event-sound cache there; nothing
+    // else is written.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+        const auto name = entry.path().filename().string();
+        EXPECT_TRUE(name == ".cache" || name.starts_with("event-sound-cache.tdb."))
+            << entry.path() << " was written";
+    }
+}
+
+TEST_P(Playback, TheSoundEndsWithTheProgram)
+{
+    TempFolder runs;
+    const auto home = runs / "home";
+    std::filesystem::create_directory(home);
+    const PcmClip applause = gameClip("applause.wav");
+    const std::size_t before = recorder->size();
+    ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "applause.wav", "700000", "return"},
+                       server.clientEnvironment(home), runs / "out");
+    ASSERT_TRUE(probe.waitFor(10s));
+    ASSERT_TRUE(recorder->recordFor(lengthOf(applause)));
+    const auto hearing = findHearing(recorder->samples(), applause, before);
+    ASSERT_TRUE(hearing) << "the applause was not heard";
+    EXPECT_LT(hearing->end(), hearing->start + recorder->samplesIn(1200ms)) << describe(hearing, applause);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, Playback, ::testing::ValuesIn(everyServerConfiguration),
+                         [](const auto& info) { return nameOf(info.param); });
+
+// No sound server and no sound device at all: silent, nothing hangs, and
+// the program goes on to its end.
+TEST(NoSoundServer, PlayingIsSilentAndTheProgramEndsAtOnce)
+{
+    TempFolder folder;
+    const auto home = folder / "home";
+    const auto runtime = folder / "runtime";
+    std::filesystem::create_directory(home);
+    std::filesystem::create_directory(runtime);
+    for (const std::string& environment : {"XDG_RUNTIME_DIR=" + runtime.string(), std::string()}) {
+        const auto output = folder / "out";
+        std::vector<std::string> variables{"HOME=" + home.string(), "PATH=/usr/bin:/bin"};
+        if (!environment.empty())
+            variables.push_back(environment);
+        const auto start = std::chrono::steady_clock::now();
+        ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "logo.wav", "300000", "return"},
+                           variables, output);
+        const auto status = probe.waitFor(10s);
+        ASSERT_TRUE(status) << "it hung, " << (environment.empty() ? "no session" : environment);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+        ASSERT_TRUE(WIFEXITED(*status));
+        EXPECT_EQ(WEXITSTATUS(*status), 0);
+        EXPECT_EQ(std::filesystem::file_size(output), 0u) << std::ifstream(output).rdbuf();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(home)) << "something was written into the home folder";
+}
+
+TEST(NoSoundServer, ADiagnosticAppearsOnlyWhenAskedFor)
+{
+    TempFolder folder;
+    const auto output = folder / "out";
+    ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "logo.wav", "300000", "return"},
+                       {"HOME=" + folder.path().string(), "PATH=/usr/bin:/bin", "BINGO_DEBUG_SOUND=1"},
+                       output);
+    ASSERT_TRUE(probe.waitFor(10s));
+    std::ostringstream printed;
+    printed << std::ifstream(output).rdbuf();
+    EXPECT_TRUE(printed.str().starts_with("bingo: sound: ")) << printed.str();
+}
+
+} // namespace

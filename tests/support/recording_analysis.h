@@ -1,0 +1,48 @@
+#pragma once
+
+#include "window/sound/pcm_clip.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace bingo::testing {
+
+// Where a clip was heard in a recording of 16-bit mono at the clip's own
+// rate, and how much of it. The server may have resampled the clip (to a
+// 48000 Hz sink and back) and mixed it in floating point, so the recording
+// is compared with the clip in 10 ms blocks by their likeness of shape,
+// not sample for sample.
+// How many of the clip's samples lead up to its last audible one: the
+// silence it may end in can be cut by the next sound, unheard.
+std::size_t soundLength(const PcmClip& clip);
+
+struct Hearing {
+    std::size_t start = 0; // index in the recording of the clip's first sample
+    std::size_t heard = 0; // how many of the clip's samples follow there, block by block
+    std::size_t drift = 0;  // how much later than its start its last block heard lies
+    std::size_t missed = 0; // 10 ms blocks before that not found
+
+    std::size_t end() const { return start + drift + heard; }
+    // Heard to its last sound, all but a few blocks lost on the way to the
+    // recording (not to the ear: a cut sound loses every block after it).
+    bool whole(const PcmClip& clip) const
+    {
+        return heard >= soundLength(clip) && missed * 441 * 20 <= soundLength(clip);
+    }
+};
+
+// The first hearing of the clip whose sound begins at or after index from.
+std::optional<Hearing> findHearing(std::span<const std::int16_t> recording, const PcmClip& clip,
+                                   std::size_t from = 0);
+// Every hearing of the clip in the recording, in order.
+std::vector<Hearing> findHearings(std::span<const std::int16_t> recording, const PcmClip& clip,
+                                  std::size_t from = 0);
+// True when nothing audible was recorded in [from, to).
+bool silentBetween(std::span<const std::int16_t> recording, std::size_t from, std::size_t to);
+// The index of the first audible sample at or after from, if any.
+std::optional<std::size_t> firstSoundAfter(std::span<const std::int16_t> recording,
+                                           std::size_t from);
+
+} // namespace bingo::testing

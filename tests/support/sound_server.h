@@ -1,0 +1,61 @@
+#pragma once
+
+#include "tests/support/child_process.h"
+#include "tests/support/temp_folder.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace bingo::testing {
+
+// The sound servers players run, each with its default settings.
+enum class ServerConfiguration { PulseAudio, PulseAudioAt48kHz, PipeWire };
+
+std::string nameOf(ServerConfiguration configuration);
+inline const ServerConfiguration everyServerConfiguration[] = {
+    ServerConfiguration::PulseAudio, ServerConfiguration::PulseAudioAt48kHz,
+    ServerConfiguration::PipeWire};
+
+// A sound server of the test's own (tests/support/sound_server.sh), in a
+// session bus and a runtime folder of its own, with the null sink "bingo_test"
+// as its default sink. It stops when the object goes; stopped, it can be
+// started again in the same place.
+class SoundServer {
+public:
+    static constexpr const char* monitorName = "bingo_test.monitor";
+
+    explicit SoundServer(ServerConfiguration configuration);
+    ~SoundServer();
+    SoundServer(const SoundServer&) = delete;
+    SoundServer& operator=(const SoundServer&) = delete;
+
+    bool start();
+    void stop();
+    bool running() const { return ready_; }
+    // A server that hangs: it keeps its connections but answers nothing.
+    void freeze();
+    void thaw();
+
+    // What a client of this server has in its environment, as "NAME=value":
+    // its session's runtime folder and bus, the home folder given.
+    std::vector<std::string> clientEnvironment(const std::filesystem::path& home) const;
+    // Puts this process in the server's session, as a desktop program is.
+    void joinSession() const;
+    // libpulse's name for the server, for the test's own recorder.
+    std::string address() const;
+    // What the servers printed and why they did not start, for a failing test.
+    std::string diagnosis() const;
+
+private:
+    bool startOnce();
+
+    ServerConfiguration configuration_;
+    TempFolder folder_;
+    std::unique_ptr<ChildProcess> script_;
+    std::vector<std::string> environment_;
+    bool ready_ = false;
+};
+
+} // namespace bingo::testing

@@ -1,0 +1,251 @@
+#include "window/sound/canberra_player.h"
+
+#include "window/sound/clip_file.h"
+
+#include <canberra.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <thread>
+
+namespace bingo {
+
+// What play() and the worker share. The worker keeps it alive, so that a
+// worker stuck on a server that hangs can be left behind at the end.
+struct CanberraPlayer::Shared {
+    std::filesystem::path folder;
+    std::vector<std::string> clipsToCache;
+    SoundReport report;
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::optional<std::string> pending;
+    bool stopping = false;
+    bool ended = false;
+    std::condition_variable endedSignal;
+};
+
+namespace {
+
+// Every sound plays under this one id, so cancelling it stops any of them.
+constexpr std::uint32_t soundId = 1;
+// How long a cancel is given to reach the server at the end.
+constexpr auto cancelTime = std::chrono::milliseconds(20);
+// How long ending the program waits for the worker to finish a call.
+constexpr auto endingLimit = std::chrono::milliseconds(1000);
+
+// Only a plain file name is looked up, so nothing outside the folder is read.
+bool isPlainFileName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// The name the server caches a clip under: the sample cache is shared by
+// every client of the server, and a changed or moved file must not play
+// what an older one left there. Nothing when the file is not there.
+std::optional<std::string> cacheNameOf(const std::filesystem::path& file)
+{
+    struct stat facts {};
+    if (::stat(file.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return std::nullopt;
+    const std::size_t key = std::hash<std::string>{}(
+        file.string() + '\n' + std::to_string(facts.st_size) + '\n' +
+        std::to_string(facts.st_mtim.tv_sec) + '.' + std::to_string(facts.st_mtim.tv_nsec));
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016zx", key);
+    return "tarnwick-bingo-" + file.stem().string() + "-" + hex;
+}
+
+// The worker's connection to the sound system, opened when first needed
+// and dropped after a failure, so that the next sound connects afresh (to
+// a server started again, say).
+class Connection {
+public:
+    explicit Connection(const SoundReport& report) : report_(report) {}
+    ~Connection() { close(); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    ca_context* get()
+    {
+        if (context_)
+            return context_;
+        if (int error = ca_context_create(&context_); error < 0) {
+            context_ = nullptr;
+            tell({}, "no sound", error);
+            return nullptr;
+        }
+        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
+                                CA_PROP_APPLICATION_ID, "tarnwick-bingo", nullptr);
+        if (int error = ca_context_open(context_); error < 0) {
+            tell({}, "no sound device", error);
+            close();
+        }
+        return context_;
+    }
+    void close()
+    {
+        if (!context_)
+            return;
+        ca_context_cancel(context_, soundId);
+        ca_context_destroy(context_);
+        context_ = nullptr;
+    }
+    // At the end of the program the sound still playing ends too. The
+    // server plays a cached sound on without us, and libcanberra sends the
+    // cancel without waiting: it is given a moment to go out.
+    void closeAtTheEnd()
+    {
+        if (!context_)
+            return;
+        int playing = 0;
+        ca_context_playing(context_, soundId, &playing);
+        if (playing) {
+            ca_context_cancel(context_, soundId);
+            std::this_thread::sleep_for(cancelTime);
+        }
+        close();
+    }
+    // clip may be empty; "\"click.wav\" is not played: Not found".
+    void tell(const std::string& clip, const char* what, int error) const
+    {
+        if (!report_)
+            return;
+        std::string line;
+        if (!clip.empty())
+            line.append("\"").append(clip).append("\" ");
+        line.append(what).append(": ").append(ca_strerror(error));
+        report_(line);
+    }
+
+private:
+    const SoundReport& report_;
+    ca_context* context_ = nullptr;
+};
+
+// False when there is no sound system to cache in.
+bool cache(Connection& connection, const std::filesystem::path& file)
+{
+    const auto name = cacheNameOf(file);
+    if (!name || !holdsItsWholeSound(file))
+        return true;
+    ca_context* context = connection.get();
+    if (!context)
+        return false;
+    const int error =
+        ca_context_cache(context, CA_PROP_EVENT_ID, name->c_str(), CA_PROP_MEDIA_FILENAME,
+                         file.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+    if (error < 0)
+        connection.tell(file.filename().string(), "is not cached", error);
+    return true;
+}
+
+void play(Connection& connection, const std::filesystem::path& folder, const std::string& clip)
+{
+    ca_context* context = connection.get();
+    if (context)
+        ca_context_cancel(context, soundId);
+    const auto file = folder / clip;
+    const auto name = isPlainFileName(clip) ? cacheNameOf(file) : std::nullopt;
+    if (!name || !holdsItsWholeSound(file)) {
+        connection.tell(clip, "is not played", CA_ERROR_NOTFOUND);
+        return;
+    }
+    // A clip not cached yet (or no longer, the server having started again)
+    // is cached first, then played from the cache.
+    const auto start = [&](ca_context* to) {
+        return ca_context_play(to, soundId, CA_PROP_EVENT_ID, name->c_str(),
+                               CA_PROP_MEDIA_FILENAME, file.c_str(),
+                               CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+    };
+    if (!context)
+        return;
+    int error = start(context);
+    if (error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED ||
+        error == CA_ERROR_DESTROYED) {
+        // The connection was lost since the last sound: once more afresh.
+        connection.close();
+        context = connection.get();
+        error = context ? start(context) : CA_ERROR_NOTAVAILABLE;
+    }
+    if (error < 0) {
+        connection.tell(clip, "is not played", error);
+        connection.close();
+    }
+}
+
+void runWorker(const std::shared_ptr<CanberraPlayer::Shared>& shared)
+{
+    {
+        Connection connection(shared->report);
+        // Cached last first, so that popping them goes in order.
+        std::vector<std::string> uncached(shared->clipsToCache.rbegin(),
+                                          shared->clipsToCache.rend());
+        for (;;) {
+            std::optional<std::string> request;
+            {
+                std::unique_lock lock(shared->mutex);
+                shared->wake.wait(lock, [&] {
+                    return shared->stopping || shared->pending || !uncached.empty();
+                });
+                if (shared->stopping) {
+                    lock.unlock();
+                    connection.closeAtTheEnd();
+                    break;
+                }
+                request.swap(shared->pending);
+            }
+            // A sound asked for comes before the caching of the rest.
+            if (request) {
+                play(connection, shared->folder, *request);
+            } else {
+                // With no sound system, the next sound tries again.
+                if (cache(connection, shared->folder / uncached.back()))
+                    uncached.pop_back();
+                else
+                    uncached.clear();
+            }
+        }
+    }
+    std::lock_guard lock(shared->mutex);
+    shared->ended = true;
+    shared->endedSignal.notify_all();
+}
+
+} // namespace
+
+CanberraPlayer::CanberraPlayer(std::filesystem::path folder, std::vector<std::string> clipsToCache,
+                               SoundReport report)
+    : shared_(std::make_shared<Shared>())
+{
+    shared_->folder = std::move(folder);
+    shared_->clipsToCache = std::move(clipsToCache);
+    shared_->report = std::move(report);
+    std::thread(runWorker, shared_).detach();
+}
+
+CanberraPlayer::~CanberraPlayer()
+{
+    std::unique_lock lock(shared_->mutex);
+    shared_->stopping = true;
+    shared_->wake.notify_all();
+    // A worker held up by a server that hangs is left to the end of the
+    // process; it keeps what it uses alive.
+    shared_->endedSignal.wait_for(lock, endingLimit, [&] { return shared_->ended; });
+}
+
+void CanberraPlayer::play(const std::string& clipName)
+{
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->pending = clipName;
+    }
+    shared_->wake.notify_one();
+}
+
+} // namespace bingo

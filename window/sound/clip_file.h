@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace bingo {
+
+// True when the file is a RIFF WAVE file that holds all the sound its
+// header announces. libcanberra plays what a cut-off file still holds; the
+// game plays a clip whole or not at all.
+bool holdsItsWholeSound(const std::filesystem::path& file);
+
+} // namespace bingo
