@@ -177,3 +177,22 @@ stop_recording() {
   kill "$recorder_pid" 2>/dev/null
   wait "$recorder_pid" 2>/dev/null || true
 }
+
+# CPU time the game has used so far, user and system, in milliseconds.
+game_cpu_ms() {
+  local stat ticks; stat=$(cat "/proc/$(game_pid)/stat")
+  read -r -a ticks <<<"${stat##*) }"
+  echo $(( (ticks[11] + ticks[12]) * 1000 / $(getconf CLK_TCK) ))
+}
+game_rss_kib() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$(game_pid)/status"; }
+
+# wait_until LIMIT_MS COMMAND...: runs COMMAND every 10 ms until it succeeds;
+# prints the milliseconds it took, or fails once LIMIT_MS have passed.
+wait_until() {
+  local limit=$1 from; from=$(now_ms); shift
+  until "$@"; do
+    (( $(now_ms) - from < limit )) || return 1
+    sleep 0.01
+  done
+  echo $(( $(now_ms) - from ))
+}

@@ -8,18 +8,17 @@
 #include <QCloseEvent>
 
 #include <map>
+#include <utility>
 
 namespace bingo {
 
 namespace {
 
-// Keeps widget showing what control holds, now and after every set.
+// What brings widget up to date with what control holds.
 template <typename C, typename W, typename Show>
-void follow(C& control, W& widget, Show show, std::vector<Control*>& followed)
+std::function<void()> showing(C& control, W& widget, Show show)
 {
-    control.setObserver([&control, &widget, show] { show(control, widget); });
-    show(control, widget);
-    followed.push_back(&control);
+    return [&control, &widget, show] { show(control, widget); };
 }
 
 Label& labelOf(Form& form, const LabelSpec& design)
@@ -95,25 +94,25 @@ void FormWindow::buildClientArea(const FormLayout& layout)
     for (const FrameSpec& design : layout.frames) {
         QGroupBox* widget = makeFrameWidget(design, *client_);
         frames[design.name] = widget;
-        follow(form_->frame(design.name), *widget, showFrame, followed_);
+        follow(form_->frame(design.name), showing(form_->frame(design.name), *widget, showFrame));
     }
     for (const LabelSpec& design : layout.labels) {
         QWidget* parent = design.container.empty() ? client_ : frames.at(design.container);
         ClickableLabel* widget = makeLabelWidget(design, *parent);
         Label& label = labelOf(*form_, design);
-        follow(label, *widget, showLabel, followed_);
+        follow(label, showing(label, *widget, showLabel));
         widget->onPress = [this, &label] {
             if (attached())
-                label.click();
+                handleInput([&label] { label.click(); });
         };
     }
     for (const ButtonSpec& design : layout.buttons) {
         QPushButton* widget = makeButtonWidget(design, *client_);
         Button& button = form_->button(design.name);
-        follow(button, *widget, showButton, followed_);
+        follow(button, showing(button, *widget, showButton));
         connect(widget, &QPushButton::clicked, this, [this, &button] {
             if (attached())
-                button.click();
+                handleInput([&button] { button.click(); });
         });
     }
 }
@@ -127,19 +126,19 @@ void FormWindow::buildMenus(const FormLayout& layout)
     const std::vector<BuiltMenu> built = bingo::buildMenus(*bar, layout.menus);
     for (std::size_t m = 0; m < built.size(); ++m) {
         Menu& menu = form_->menu(layout.menus[m].name);
-        follow(menu, *built[m].menu, showMenu, followed_);
+        follow(menu, showing(menu, *built[m].menu, showMenu));
         for (int i = 0; i < menu.items().count(); ++i) {
             MenuItem& item = menu.items()[i];
             QAction* action = built[m].items[static_cast<std::size_t>(i)];
             if (item.isSeparator())
                 continue;
-            follow(item, *action, showMenuItem, followed_);
+            follow(item, showing(item, *action, showMenuItem));
             // Qt flips a checkable action's mark before it reports the
             // trigger; the mark is the control's to set, so it is put back
             // to what the control holds once the click has been handled.
             connect(action, &QAction::triggered, this, [this, &item, action] {
                 if (attached())
-                    item.click();
+                    handleInput([&item] { item.click(); });
                 if (attached())
                     showMenuItem(item, *action);
             });
@@ -172,9 +171,10 @@ void FormWindow::detach()
 {
     if (form_ == nullptr)
         return;
-    for (Control* control : followed_)
-        control->setObserver({});
-    followed_.clear();
+    for (const auto& follower : followers_)
+        follower->control->setObserver({});
+    followers_.clear();
+    stale_.clear();
     form_->setObserver({});
     form_ = nullptr;
 }
@@ -184,7 +184,36 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // The close box asks the game; only the game's unload closes the window.
     event->ignore();
     if (attached())
-        form_->closeRequested();
+        handleInput([this] { form_->closeRequested(); });
+}
+
+void FormWindow::follow(Control& control, std::function<void()> show)
+{
+    Follower& follower = *followers_.emplace_back(
+        std::make_unique<Follower>(Follower{&control, std::move(show), false}));
+    control.setObserver([this, &follower] {
+        if (handling_ == 0) {
+            follower.show();
+        } else if (!follower.stale) {
+            follower.stale = true;
+            stale_.push_back(&follower);
+        }
+    });
+    follower.show();
+}
+
+template <typename Handler>
+void FormWindow::handleInput(Handler handler)
+{
+    ++handling_;
+    handler();
+    if (--handling_ > 0)
+        return;
+    // Drawing runs no game code, so nothing turns stale meanwhile.
+    for (Follower* follower : std::exchange(stale_, {})) {
+        follower->stale = false;
+        follower->show();
+    }
 }
 
 } // namespace bingo
