@@ -196,3 +196,24 @@ wait_until() {
   done
   echo $(( $(now_ms) - from ))
 }
+
+# start_game_traced BINGO: as start_game, but under strace, which logs every
+# call that could create, change or remove a file, and every signal, to
+# $work/files.trace. It runs in $work, so a relative path stays in there.
+start_game_traced() {
+  started=$(now_ms)
+  (cd "$work" && exec strace -f --seccomp-bpf -qq -s 4096 -o "$work/files.trace" \
+    -e trace=execve,open,openat,creat,truncate,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir \
+    "$1") >"$work/bingo.log" 2>&1 &
+  game_runner_pid=$!
+}
+# files_changed: the paths the traced game changed (opened for writing,
+# created, renamed, linked or removed) outside the temporary and virtual
+# folders. A call that failed changed nothing; a relative path is in $work.
+files_changed() {
+  grep -E '^[0-9]+ +[a-z0-9]+\(' "$work/files.trace" | grep -vE '= -1 [A-Z]' |
+    grep -vE '^[0-9]+ +(execve|open|openat)\(' |
+    cat - <(grep -E '^[0-9]+ +(open|openat)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)' "$work/files.trace" |
+            grep -vE '= -1 [A-Z]') |
+    grep -oE '"[^"]*"' | tr -d '"' | grep -E '^/' | grep -vE '^/(tmp|dev|proc|sys|run)(/|$)' || true
+}
