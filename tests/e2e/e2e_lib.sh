@@ -202,7 +202,7 @@ wait_until() {
 # $work/files.trace. It runs in $work, so a relative path stays in there.
 start_game_traced() {
   started=$(now_ms)
-  (cd "$work" && exec strace -f --seccomp-bpf -qq -s 4096 -o "$work/files.trace" \
+  (cd "$work" && exec strace -f --seccomp-bpf -q -s 4096 -o "$work/files.trace" \
     -e trace=execve,open,openat,creat,truncate,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir \
     "$1") >"$work/bingo.log" 2>&1 &
   game_runner_pid=$!

@@ -39,10 +39,10 @@ number=$(kill -l "$signal")
 (( status == 128 + number )) || fail "the program ended with status $status, not by SIG$signal"
 # The program's own thread raised the signal again once it had closed
 # everything: it did not die where the signal found it.
-grep -qE "^$pid --- SIG$signal \\{.*si_code=SI_TKILL, si_pid=$pid," "$work/files.trace" ||
+grep -qE "^$pid +--- SIG$signal \\{.*si_code=SI_TKILL, si_pid=$pid," "$work/files.trace" ||
   fail "the program did not end itself by SIG$signal"
-grep -qE "^$pid \\+\\+\\+ killed by SIG$signal \\+\\+\\+$" "$work/files.trace" ||
-  fail "the program did not end by SIG$signal alone: $(grep -E "^$pid \\+\\+\\+" "$work/files.trace")"
+grep -qE "^$pid +\\+\\+\\+ killed by SIG$signal \\+\\+\\+$" "$work/files.trace" ||
+  fail "the program did not end by SIG$signal alone: $(grep -E "^$pid +\\+\\+\\+" "$work/files.trace")"
 [[ ! -s $work/bingo.log ]] || fail "the program printed something"
 changed=$(files_changed)
 [[ -z $changed ]] || fail "the program changed files: $changed"
