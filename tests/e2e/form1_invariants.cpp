@@ -10,9 +10,11 @@
 //   - no number stands twice in a column of a card.
 // Numbers are told apart by the shape of their digits: the board and the
 // cards draw them in the same font in boxes of the same size.
-//   form1_invariants WINDOW MENU_BAR_HEIGHT
+//   form1_invariants WINDOW MENU_BAR_HEIGHT [--player-line]
 // Prints what it found; each broken rule is a line starting "BROKEN" and
-// makes the status 1.
+// makes the status 1. With --player-line, the status is 3 unless a shown
+// player card has a whole line (a column, a row or a diagonal) of numbers
+// on the board, as a winning Single Bingo claim needs.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -112,8 +114,9 @@ Cell readCell(const WindowImage& screen, int x, int y, const std::string& name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s WINDOW MENU_BAR_HEIGHT\n", argv[0]);
+    const bool lineWanted = argc == 4 && std::string(argv[3]) == "--player-line";
+    if (argc != 3 && !lineWanted) {
+        std::fprintf(stderr, "usage: %s WINDOW MENU_BAR_HEIGHT [--player-line]\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -185,6 +188,11 @@ int main(int argc, char** argv)
     const std::array<std::array<int, 2>, 5> frames{{{16, 64}, {240, 64}, {464, 64}, {240, 304}, {464, 304}}};
     const std::array<const char*, 5> cardNames{"computer", "card 1", "card 2", "card 3", "card 4"};
     int shownCards = 0, computerMarks = 0;
+    bool playerLine = false;
+    const std::array<std::array<int, 5>, 12> lines{{{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9},
+        {10, 11, 12, 13, 14}, {15, 16, 17, 18, 19}, {20, 21, 22, 23, 24}, {0, 6, 12, 18, 24},
+        {4, 8, 12, 16, 20}, {0, 5, 10, 15, 20}, {1, 6, 11, 16, 21}, {2, 7, 12, 17, 22},
+        {3, 8, 13, 18, 23}, {4, 9, 14, 19, 24}}};
     for (std::size_t card = 0; card < frames.size(); ++card) {
         auto cellX = [&](int i) { return frames[card][0] + 16 + 40 * (i / 5); };
         auto cellY = [&](int i) { return frames[card][1] + 56 + 32 * (i % 5); };
@@ -193,6 +201,8 @@ int main(int argc, char** argv)
             continue;
         ++shownCards;
         std::array<Cell, 25> cells;
+        std::array<bool, 25> onBoard{};
+        onBoard[12] = true;
         for (int i = 0; i < 25; ++i) {
             const std::string name = std::string(cardNames[card]) + " cell " + std::to_string(i);
             cells[std::size_t(i)] = readCell(screen, cellX(i), cellY(i), name);
@@ -200,12 +210,19 @@ int main(int argc, char** argv)
             if (!cell.drawn || i == 12)
                 continue;
             const int number = inkCount(cell.mask) > 0 ? boardNumberOf(cell.mask) : 0;
+            onBoard[std::size_t(i)] = number > 0;
             if (number > 0 && (number - 1) / 15 != i / 5)
                 report(name + " holds " + std::to_string(number) + ", outside its column");
             if (card == 0 && inkCount(cell.mask) > 0 && cell.marked != (number > 0))
                 report(name + (cell.marked ? " is marked but its number is not on the board"
                                            : " is not marked but its number is on the board"));
             computerMarks += card == 0 && cell.marked;
+        }
+        for (const auto& line : lines) {
+            bool whole = card > 0;
+            for (int i : line)
+                whole = whole && onBoard[std::size_t(i)];
+            playerLine = playerLine || whole;
         }
         if (!cells[12].marked || inkCount(cells[12].mask) > 0)
             report(std::string(cardNames[card]) + "'s free centre is not plainly marked");
@@ -225,5 +242,7 @@ int main(int argc, char** argv)
                 shownPattern, calls, shownCards, computerMarks);
     XDestroyImage(image);
     XCloseDisplay(display);
-    return broken > 0 ? 1 : 0;
+    if (broken > 0)
+        return 1;
+    return lineWanted && !playerLine ? 3 : 0;
 }
