@@ -64,18 +64,24 @@ std::unique_ptr<GameWindow> Launcher::makeGameWindow(const GameWindowLayout& lay
 {
     auto window = std::make_unique<GameWindow>(layout, platform_, random_);
     GameWindow& self = *window;
-    connectGameHandlers(self, [this, &self] { closeAllBut(self); });
+    connectGameHandlers(self, [this, &self] { closeAllBut(&self); });
     return window;
 }
 
-void Launcher::closeAllBut(const GameWindow& window)
+void Launcher::closeAllBut(const GameWindow* window)
 {
     frmMain_.unload();
     for (GameWindow* other : {form1_.get(), frmBingo800_.get()})
-        if (other != nullptr && other != &window)
+        if (other != nullptr && other != window)
             other->form.unload();
     if (frmLogo_)
         frmLogo_->unload();
+}
+
+void Launcher::endProgram()
+{
+    closeAllBut(nullptr);
+    platform_.windows.endProgram();
 }
 
 } // namespace bingo

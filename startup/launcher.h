@@ -17,6 +17,9 @@ public:
 
     // Creates frmMain, hidden, and runs its load step.
     void start();
+    // The desktop asks the program to end (SIGTERM, SIGINT): every window
+    // closes and the program ends, as by Exit.
+    void endProgram();
 
 private:
     void showSplash();
@@ -24,7 +27,7 @@ private:
     GameWindow& form1Window();
     GameWindow& frmBingo800Window();
     std::unique_ptr<GameWindow> makeGameWindow(const GameWindowLayout& layout);
-    void closeAllBut(const GameWindow& window);
+    void closeAllBut(const GameWindow* window);
 
     Platform& platform_;
     RandomSource& random_;

@@ -2,6 +2,7 @@
 #include "startup/standard_streams.h"
 #include "window/qt/qt_look.h"
 #include "window/qt/qt_platform.h"
+#include "window/qt/quit_signals.h"
 #include "window/sound/sound_player.h"
 
 #include <QApplication>
@@ -10,24 +11,37 @@ int main(int argc, char** argv)
 {
     bingo::keepStandardStreamsOpen();
 
-    // Qt takes its own options (-platform, -style, -reverse...) out of the
-    // command line; the game reads none of its own, so the rest is ignored.
-    bingo::chooseClassicStyle();
-    QApplication app(argc, argv);
-    // X's window class and Wayland's app id name the installed desktop entry.
-    QApplication::setApplicationName(QStringLiteral(BINGO_PROGRAM_NAME));
-    QApplication::setApplicationVersion(QStringLiteral(BINGO_VERSION));
-    QApplication::setOrganizationDomain(QStringLiteral(BINGO_ORGANISATION_DOMAIN));
-    QApplication::setDesktopFileName(QStringLiteral(BINGO_APP_ID));
-    // The game ends the program itself when its last window goes.
-    QApplication::setQuitOnLastWindowClosed(false);
+    int status = 0;
+    int caughtSignal = 0;
+    {
+        // Qt takes its own options (-platform, -style, -reverse...) out of
+        // the command line; the game reads none of its own, so the rest is
+        // ignored.
+        bingo::chooseClassicStyle();
+        QApplication app(argc, argv);
+        // X's window class and Wayland's app id name the installed desktop entry.
+        QApplication::setApplicationName(QStringLiteral(BINGO_PROGRAM_NAME));
+        QApplication::setApplicationVersion(QStringLiteral(BINGO_VERSION));
+        QApplication::setOrganizationDomain(QStringLiteral(BINGO_ORGANISATION_DOMAIN));
+        QApplication::setDesktopFileName(QStringLiteral(BINGO_APP_ID));
+        // The game ends the program itself when its last window goes.
+        QApplication::setQuitOnLastWindowClosed(false);
 
-    // Destroyed in reverse: the windows and their forms first, then the
-    // platform under them, the sound player last before Qt itself.
-    const auto sound = bingo::makeSoundPlayer(bingo::programDataFolder());
-    bingo::QtPlatform platform(*sound);
-    bingo::ClockSeededRandom random(platform.platform().clock);
-    bingo::Launcher launcher(platform.platform(), random);
-    launcher.start();
-    return QApplication::exec();
+        // Destroyed in reverse: the windows and their forms first, then the
+        // platform under them, the sound player last before Qt itself.
+        const auto sound = bingo::makeSoundPlayer(bingo::programDataFolder());
+        bingo::QtPlatform platform(*sound);
+        bingo::ClockSeededRandom random(platform.platform().clock);
+        bingo::Launcher launcher(platform.platform(), random);
+        // Asked to end by SIGTERM or SIGINT, the game ends as by Exit.
+        bingo::QuitSignals quitSignals([&launcher] { launcher.endProgram(); });
+        launcher.start();
+        status = QApplication::exec();
+        caughtSignal = quitSignals.caught();
+    }
+    // Everything is closed and released; a program asked to end by a signal
+    // then ends by it, so whoever started it sees why it ended.
+    if (caughtSignal != 0)
+        bingo::QuitSignals::endBy(caughtSignal);
+    return status;
 }

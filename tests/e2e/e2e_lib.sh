@@ -178,3 +178,43 @@ stop_recording() {
   kill "$recorder_pid" 2>/dev/null
   wait "$recorder_pid" 2>/dev/null || true
 }
+
+# CPU time the game has used so far, user and system, in milliseconds.
+game_cpu_ms() {
+  local stat ticks; stat=$(cat "/proc/$(game_pid)/stat")
+  read -r -a ticks <<<"${stat##*) }"
+  echo $(( (ticks[11] + ticks[12]) * 1000 / $(getconf CLK_TCK) ))
+}
+game_rss_kib() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$(game_pid)/status"; }
+
+# wait_until LIMIT_MS COMMAND...: runs COMMAND every 10 ms until it succeeds;
+# prints the milliseconds it took, or fails once LIMIT_MS have passed.
+wait_until() {
+  local limit=$1 from; from=$(now_ms); shift
+  until "$@"; do
+    (( $(now_ms) - from < limit )) || return 1
+    sleep 0.01
+  done
+  echo $(( $(now_ms) - from ))
+}
+
+# start_game_traced BINGO: as start_game, but under strace, which logs every
+# call that could create, change or remove a file, and every signal, to
+# $work/files.trace. It runs in $work, so a relative path stays in there.
+start_game_traced() {
+  started=$(now_ms)
+  (cd "$work" && exec strace -f --seccomp-bpf -q -s 4096 -o "$work/files.trace" \
+    -e trace=execve,open,openat,creat,truncate,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir \
+    "$1") >"$work/bingo.log" 2>&1 &
+  game_runner_pid=$!
+}
+# files_changed: the paths the traced game changed (opened for writing,
+# created, renamed, linked or removed) outside the temporary and virtual
+# folders. A call that failed changed nothing; a relative path is in $work.
+files_changed() {
+  grep -E '^[0-9]+ +[a-z0-9]+\(' "$work/files.trace" | grep -vE '= -1 [A-Z]' |
+    grep -vE '^[0-9]+ +(execve|open|openat)\(' |
+    cat - <(grep -E '^[0-9]+ +(open|openat)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)' "$work/files.trace" |
+            grep -vE '= -1 [A-Z]') |
+    grep -oE '"[^"]*"' | tr -d '"' | grep -E '^/' | grep -vE '^/(tmp|dev|proc|sys|run)(/|$)' || true
+}

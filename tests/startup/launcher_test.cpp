@@ -150,4 +150,21 @@ TEST_F(LauncherTest, ClosingTheGameWindowEndsTheProgram)
     EXPECT_EQ(fake.windows.programEnds, 1);
 }
 
+// SIGTERM or SIGINT, during the splash or a game: everything closes once.
+TEST_F(LauncherTest, AskedToEndDuringTheSplashOrAGameClosesEveryWindowOnce)
+{
+    launcher.start();
+    launcher.endProgram();
+    EXPECT_EQ(fake.windows.closed, (std::vector<std::string>{"frmMain", "frmLogo"}));
+    EXPECT_EQ(fake.windows.programEnds, 1);
+
+    FakePlatform later;
+    Launcher playing{later.platform, random};
+    playing.start();
+    later.scheduler.advance(2500ms);
+    playing.endProgram();
+    EXPECT_EQ(later.windows.closed, (std::vector<std::string>{"frmLogo", "frmMain", "Form1"}));
+    EXPECT_EQ(later.windows.programEnds, 1);
+}
+
 } // namespace

@@ -138,12 +138,25 @@ QPushButton* makeButtonWidget(const ButtonSpec& design, QWidget& parent)
 
 void showLabel(const Label& label, QLabel& widget)
 {
-    widget.setText(QString::fromStdString(label.text()));
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, qtColour(label.backColour()));
-    palette.setColor(QPalette::WindowText, qtColour(label.foreColour()));
-    widget.setPalette(palette);
-    widget.setVisible(label.visible());
+    // This runs after every set of every property, so only what changed is
+    // handed to Qt: a new text costs a relayout, a new palette a resolve and
+    // a change event, and New sets four properties on each of 120 cells.
+    const QString text = QString::fromStdString(label.text());
+    if (widget.text() != text)
+        widget.setText(text);
+    const QColor back = qtColour(label.backColour());
+    const QColor fore = qtColour(label.foreColour());
+    const QPalette& drawn = widget.palette();
+    if (drawn.color(QPalette::Window) != back || drawn.color(QPalette::WindowText) != fore) {
+        QPalette palette = drawn;
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::WindowText, fore);
+        widget.setPalette(palette);
+    }
+    // Until it is first shown or hidden, a child follows its parent.
+    if (widget.isHidden() == label.visible() ||
+        !widget.testAttribute(Qt::WA_WState_ExplicitShowHide))
+        widget.setVisible(label.visible());
 }
 
 void showFrame(const Frame& frame, QGroupBox& widget) { widget.setVisible(frame.visible()); }

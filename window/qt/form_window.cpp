@@ -10,19 +10,17 @@
 #include <QCloseEvent>
 
 #include <map>
-#include <memory>
+#include <utility>
 
 namespace bingo {
 
 namespace {
 
-// Keeps widget showing what control holds, now and after every set.
+// What brings widget up to date with what control holds.
 template <typename C, typename W, typename Show>
-void follow(C& control, W& widget, Show show, std::vector<Control*>& followed)
+std::function<void()> showing(C& control, W& widget, Show show)
 {
-    control.setObserver([&control, &widget, show] { show(control, widget); });
-    show(control, widget);
-    followed.push_back(&control);
+    return [&control, &widget, show] { show(control, widget); };
 }
 
 Label& labelOf(Form& form, const LabelSpec& design)
@@ -108,7 +106,7 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         QGroupBox* widget = makeFrameWidget(design, *client_);
         frames[design.name] = widget;
         captions[design.name] = design.caption;
-        follow(form_->frame(design.name), *widget, showFrame, followed_);
+        follow(form_->frame(design.name), showing(form_->frame(design.name), *widget, showFrame));
     }
     std::map<std::string, std::vector<ClickableLabel*>> playerCards; // in layout order
     std::vector<std::string> cardOrder;
@@ -122,41 +120,38 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         if (grid == GridKind::PlayerCard || grid == GridKind::ComputerCard) {
             const std::string card = captions[design.container];
             const bool pressable = grid == GridKind::PlayerCard;
-            follow(label, *widget,
-                   [card, pressable, widget](const Label& cell, QLabel& shown) {
-                       showLabel(cell, shown);
-                       // The mark rule: a cell is marked when its background is blue.
-                       const bool marked = cell.backColour() == bingo::palette(9);
-                       rename(shown, cellName(card, cell.index(), cell.text(), marked));
-                       if (pressable)
-                           showMarked(*widget, marked);
-                   },
-                   followed_);
+            follow(label, showing(label, *widget,
+                                  [card, pressable, widget](const Label& cell, QLabel& shown) {
+                                      showLabel(cell, shown);
+                                      // The mark rule: a cell is marked when its background is blue.
+                                      const bool marked = cell.backColour() == bingo::palette(9);
+                                      rename(shown, cellName(card, cell.index(), cell.text(), marked));
+                                      if (pressable)
+                                          showMarked(*widget, marked);
+                                  }));
         } else if (grid == GridKind::DemoGrid) {
             auto* demoFrame = frames.at(design.container);
             const std::string caption = captions[design.container];
-            follow(label, *widget,
-                   [this, demoFrame, caption](const Label& square, QLabel& shown) {
-                       showLabel(square, shown);
-                       describeDemo(*demoFrame, caption);
-                   },
-                   followed_);
+            follow(label, showing(label, *widget,
+                                  [this, demoFrame, caption](const Label& square, QLabel& shown) {
+                                      showLabel(square, shown);
+                                      describeDemo(*demoFrame, caption);
+                                  }));
         } else if (design.text.empty()) {
             // A label laid out with no text is filled in at run time: the
             // current number and letter, the message line. Each text set is
-            // told to screen readers, the same text again too.
+            // told to screen readers, the same text again too, at once: a
+            // handler that writes two texts has both spoken.
             makeAnnouncing(*widget);
-            auto sameText = std::make_shared<bool>(false);
-            follow(label, *widget,
-                   [sameText](const Label& control, QLabel& shown) {
-                       *sameText = shown.text() == QString::fromStdString(control.text());
-                       showLabel(control, shown);
-                   },
-                   followed_);
-            label.setTextObserver([widget, sameText] { announce(*widget, *sameText); });
+            follow(label, showing(label, *widget, showLabel));
+            label.setTextObserver([widget, &label] {
+                const bool sameText = widget->text() == QString::fromStdString(label.text());
+                showLabel(label, *widget);
+                announce(*widget, sameText);
+            });
             announcing_.push_back(&label);
         } else {
-            follow(label, *widget, showLabel, followed_);
+            follow(label, showing(label, *widget, showLabel));
         }
         if (grid == GridKind::PlayerCard) {
             if (!playerCards.contains(design.name))
@@ -165,22 +160,20 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         }
         widget->onClick = [this, &label] {
             if (attached())
-                label.click();
+                handleInput([&label] { label.click(); });
         };
     }
     std::vector<QWidget*> buttons;
     for (const ButtonSpec& design : layout.buttons) {
         QPushButton* widget = makeButtonWidget(design, *client_);
         Button& button = form_->button(design.name);
-        follow(button, *widget,
-               [](const Button& control, QPushButton& shown) {
+        follow(button, showing(button, *widget, [](const Button& control, QPushButton& shown) {
                    showButton(control, shown);
                    rename(shown, buttonName(control.name(), control.text()));
-               },
-               followed_);
+               }));
         connect(widget, &QPushButton::clicked, this, [this, &button] {
             if (attached())
-                button.click();
+                handleInput([&button] { button.click(); });
         });
         buttons.push_back(widget);
     }
@@ -231,19 +224,19 @@ void FormWindow::buildMenus(const FormLayout& layout)
     const std::vector<BuiltMenu> built = bingo::buildMenus(*bar, layout.menus);
     for (std::size_t m = 0; m < built.size(); ++m) {
         Menu& menu = form_->menu(layout.menus[m].name);
-        follow(menu, *built[m].menu, showMenu, followed_);
+        follow(menu, showing(menu, *built[m].menu, showMenu));
         for (int i = 0; i < menu.items().count(); ++i) {
             MenuItem& item = menu.items()[i];
             QAction* action = built[m].items[static_cast<std::size_t>(i)];
             if (item.isSeparator())
                 continue;
-            follow(item, *action, showMenuItem, followed_);
+            follow(item, showing(item, *action, showMenuItem));
             // Qt flips a checkable action's mark before it reports the
             // trigger; the mark is the control's to set, so it is put back
             // to what the control holds once the click has been handled.
             connect(action, &QAction::triggered, this, [this, &item, action] {
                 if (attached())
-                    item.click();
+                    handleInput([&item] { item.click(); });
                 if (attached())
                     showMenuItem(item, *action);
             });
@@ -289,12 +282,13 @@ void FormWindow::detach()
 {
     if (form_ == nullptr)
         return;
-    for (Control* control : followed_)
-        control->setObserver({});
+    for (const auto& follower : followers_)
+        follower->control->setObserver({});
     for (Label* label : announcing_)
         label->setTextObserver({});
     announcing_.clear();
-    followed_.clear();
+    followers_.clear();
+    stale_.clear();
     form_->setObserver({});
     form_ = nullptr;
 }
@@ -304,7 +298,36 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // The close box asks the game; only the game's unload closes the window.
     event->ignore();
     if (attached())
-        form_->closeRequested();
+        handleInput([this] { form_->closeRequested(); });
+}
+
+void FormWindow::follow(Control& control, std::function<void()> show)
+{
+    Follower& follower = *followers_.emplace_back(
+        std::make_unique<Follower>(Follower{&control, std::move(show), false}));
+    control.setObserver([this, &follower] {
+        if (handling_ == 0) {
+            follower.show();
+        } else if (!follower.stale) {
+            follower.stale = true;
+            stale_.push_back(&follower);
+        }
+    });
+    follower.show();
+}
+
+template <typename Handler>
+void FormWindow::handleInput(Handler handler)
+{
+    ++handling_;
+    handler();
+    if (--handling_ > 0)
+        return;
+    // Drawing runs no game code, so nothing turns stale meanwhile.
+    for (Follower* follower : std::exchange(stale_, {})) {
+        follower->stale = false;
+        follower->show();
+    }
 }
 
 } // namespace bingo

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMargins>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace bingo {
@@ -46,10 +48,25 @@ private:
     // Input reaches the form only while the window is still its own.
     bool attached() const { return form_ != nullptr; }
 
+    // A widget follows its control after every set, except while input is
+    // handled: then it follows once, when the handler is done. A New sets
+    // each cell four times and shows and hides the whole board, and every
+    // label shown under the mouse costs Qt a round trip to the X server.
+    void follow(Control& control, std::function<void()> show);
+    template <typename Handler>
+    void handleInput(Handler handler);
+    struct Follower {
+        Control* control;
+        std::function<void()> show;
+        bool stale;
+    };
+
     Form* form_;
     int clientWidth_;
     QWidget* client_ = nullptr;
-    std::vector<Control*> followed_;
+    std::vector<std::unique_ptr<Follower>> followers_;
+    std::vector<Follower*> stale_;
+    int handling_ = 0;
     std::vector<Label*> announcing_;
     QMargins expectedFrame_;
     CardKeys cardKeys_;

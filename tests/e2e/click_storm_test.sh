@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Clicks in quick succession, under a window manager and with a sound
+# server: 1,000 on the cells of card 1 (each is heard and toggles its cell),
+# then 200 on Bingo. The program keeps up: every cell then shows exactly the
+# mark its number of clicks gives, wholly drawn (blue with white digits or
+# white with black digits, never a mix), and the next New clears card 1's
+# marks within a few frames. How many cells show the other mark than their
+# count of clicks gives is printed: under openbox, clicks this close
+# together do not all reach the cell they were made on.
+#
+# Usage: click_storm_test.sh BINGO WINDOW_TOOL INPUT_BURST ARTIFACTS
+set -euo pipefail
+bingo=$1 window_tool=$2 input_burst=$3 artifacts=$4
+tag=click-storm
+source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/form1_screen.sh"
+
+start_screen 1024 768
+start_window_manager
+start_sound_server
+start_game "$bingo"
+game=$(wait_for_window "$title" 8000 "the game window")
+read_geometry "$game"
+menu_bar=$(( h - 564 ))
+xdotool windowactivate --sync "$game"
+choose_menu_item $game_menu_x 0 3 # Game › New
+
+# Round all 25 cells, then again round the even ones, so that the cells
+# end with different marks; no two clicks in a row land near each other,
+# so none is taken for the second half of a double click.
+order=($(seq 0 24) $(seq 0 2 24))
+points=()
+for cell in "${order[@]}"; do
+  read -r cx cy _ _ <<<"$(cell_box "$cell" $card1_frame)"
+  points+=("$(( x + cx + 12 )),$(( y + menu_bar + cy + 12 ))")
+done
+readonly clicks=1000
+cell_clicks=()
+for cell in $(seq 0 24); do cell_clicks[cell]=0; done
+for (( k = 0; k < clicks; k++ )); do
+  cell=${order[k % ${#order[@]}]}
+  cell_clicks[cell]=$(( cell_clicks[cell] + 1 ))
+done
+
+cells_took=$("$input_burst" clicks $clicks 2 "${points[@]}")
+read -r bx by <<<"$bingo_button"
+bingo_took=$("$input_burst" clicks 200 2 "$(( x + bx + 40 )),$(( y + menu_bar + by + 16 ))")
+
+# One grab: blue, white and black pixels of each numbered cell of card 1.
+numbered=($(seq 0 11) $(seq 13 24))
+boxes=()
+for cell in "${numbered[@]}"; do
+  read -r bx by bw bh <<<"$(cell_box "$cell" $card1_frame)"
+  for colour in 0,0,255 255,255,255 0,0,0; do
+    boxes+=("$(client "$bx" "$by"),$bw,$bh=$colour~60")
+  done
+done
+read_card1() { mapfile -t counts < <("$window_tool" read "$game" "${boxes[@]}"); }
+marks_on_card1() {
+  local i total=0
+  for i in "${!numbered[@]}"; do
+    (( counts[3 * i] > 300 )) && total=$(( total + 1 ))
+  done
+  echo "$total"
+}
+
+read_card1
+screenshot click-storm
+running || fail "the program ended during the clicks"
+other_mark=0
+for i in "${!numbered[@]}"; do
+  cell=${numbered[i]} blue=${counts[3 * i]} white=${counts[3 * i + 1]} black=${counts[3 * i + 2]}
+  if (( blue > 300 && white > 10 && black == 0 )); then
+    (( cell_clicks[cell] % 2 == 1 )) || other_mark=$(( other_mark + 1 ))
+  elif (( white > 300 && black > 10 && blue == 0 )); then
+    (( cell_clicks[cell] % 2 == 0 )) || other_mark=$(( other_mark + 1 ))
+  else
+    fail "cell $cell is drawn neither marked nor unmarked: blue $blue, white $white, black $black"
+  fi
+done
+
+(( $(marks_on_card1) > 0 )) || fail "no cell of card 1 is marked before New"
+"$input_burst" keys 1 1 n Control_L >/dev/null
+t0=$(now_ms)
+card1_cleared() { read_card1; (( $(marks_on_card1) == 0 )); }
+looked=$(wait_until 5000 card1_cleared) || fail "card 1 still shows marks 5 s after New"
+# One look at the screen takes some 30 to 60 ms, so a few frames is the
+# finest this can tell.
+expect "milliseconds from the key to card 1 seen cleared" "$looked" "< 300"
+
+end_game
+echo "PASS ($tag): $clicks clicks on card 1 in $cells_took ms and 200 on Bingo in $bingo_took ms;" \
+     "every cell wholly drawn ($other_mark of 24 with the other mark than their clicks give);" \
+     "New seen $looked ms after the key"

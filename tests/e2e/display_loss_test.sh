@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The display goes away in the middle of a game (its X server dies): the
+# game ends at once with one line saying why and a non-zero status, neither
+# hanging nor crashing on the way out.
+#
+# Usage: display_loss_test.sh BINGO WINDOW_TOOL ARTIFACTS
+set -euo pipefail
+bingo=$1 window_tool=$2 artifacts=$3
+tag=display-loss
+source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/form1_screen.sh"
+
+start_screen 1024 768
+start_window_manager
+start_sound_server
+start_game_traced "$bingo"
+game=$(wait_for_window "$title" 8000 "the game window")
+read_geometry "$game"
+menu_bar=$(( h - 564 ))
+choose_menu_item $game_menu_x 0 3 # Game › New
+expect "digits in card 1's first cell after New" "$(cell_ink 0 $card1_frame)" "> 10"
+screenshot display-loss-before
+pid=$(game_pid)
+
+kill -KILL "$xvfb_pid"
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=""
+gone=$(now_ms)
+for _ in $(seq 300); do
+  running || break
+  sleep 0.01
+done
+running && fail "the program still runs 3 s after its display went away"
+ended=$(( $(now_ms) - gone ))
+status=0
+wait "$game_runner_pid" || status=$?
+game_runner_pid=""
+
+(( status > 0 && status < 128 )) || fail "the program ended with status $status"
+ending=$(grep -E "^$pid +\\+\\+\\+ " "$work/files.trace" || true)
+[[ $ending =~ ^$pid\ +\+\+\+\ exited\ with\ $status\ \+\+\+$ ]] ||
+  fail "the program did not end by itself: ${ending:-no end in the trace}"
+lines=$(grep -c . "$work/bingo.log" || true)
+(( lines == 1 )) || fail "the program printed $lines lines, not one"
+echo "PASS ($tag): ended $ended ms after the display went, status $status: $(cat "$work/bingo.log")"

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# A whole game to its win, under a window manager and with a sound server,
+# traced by strace: the program creates, changes, renames and removes no
+# file anywhere outside the temporary and virtual folders, and prints
+# nothing. The player shows all four cards, marks every cell and claims as
+# soon as a card has a whole line of called numbers ("Single Bingo"); the
+# computer may win first.
+#
+# Usage: nothing_written_test.sh BINGO WINDOW_TOOL INPUT_BURST INVARIANTS ARTIFACTS
+set -euo pipefail
+bingo=$1 window_tool=$2 input_burst=$3 invariants=$4 artifacts=$5
+tag=nothing-written
+source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/form1_screen.sh"
+readonly cards_menu_x=112
+
+start_screen 1024 768
+start_window_manager
+start_sound_server
+start_game_traced "$bingo"
+game=$(wait_for_window "$title" 8000 "the game window")
+read_geometry "$game"
+menu_bar=$(( h - 564 ))
+xdotool windowactivate --sync "$game"
+
+# The Options title on the menu bar is black while the pattern can be
+# chosen: before the first game and after a win.
+options_enabled() {
+  (( $("$window_tool" read "$game" "$(( options_menu_x - 18 )),2,36,$(( menu_bar - 4 ))=0,0,0~40") > 5 ))
+}
+
+choose_menu_item $cards_menu_x 3 4 # Cards › 4
+choose_menu_item $game_menu_x 0 3  # Game › New
+options_enabled && fail "the pattern menu is still enabled after New"
+points=() boxes=()
+for frame in "240 64" "464 64" "240 304" "464 304"; do
+  for cell in $(seq 0 11) $(seq 13 24); do
+    read -r cx cy cw ch <<<"$(cell_box "$cell" $frame)"
+    points+=("$(( x + cx + 12 )),$(( y + menu_bar + cy + 12 ))")
+    boxes+=("$(client "$cx" "$cy"),$cw,$ch=0,0,255~60")
+  done
+done
+# Clicks at a human pace: closer together, openbox passes some of them to
+# the wrong cell.
+"$input_burst" clicks ${#points[@]} 40 "${points[@]}" >/dev/null
+mapfile -t blue < <("$window_tool" read "$game" "${boxes[@]}")
+for i in "${!blue[@]}"; do
+  (( blue[i] > 300 )) || fail "cell $i of the player's cards is not marked after its click"
+done
+
+claims=0
+until options_enabled; do
+  running || fail "the program ended before the game was won"
+  (( $(since_start) < 420000 )) || fail "no win within 7 minutes"
+  if "$invariants" "$game" "$menu_bar" --player-line >/dev/null; then
+    click_client 160 400 # Bingo
+    claims=$(( claims + 1 ))
+  else
+    status=$?
+    (( status == 3 )) || fail "the screen does not hold together: $("$invariants" "$game" "$menu_bar")"
+    sleep 0.5
+  fi
+done
+won_after=$(( $(since_start) / 1000 ))
+screenshot nothing-written-won
+sleep 3 # the winner's sound plays out
+
+end_game
+[[ ! -s $work/bingo.log ]] || fail "the program printed something"
+changed=$(files_changed)
+[[ -z $changed ]] || fail "the program changed files:"$'\n'"$changed"
+echo "PASS ($tag): a game won $won_after s after the start ($claims claims by the player)," \
+     "no file changed outside the temporary folders, nothing printed"
