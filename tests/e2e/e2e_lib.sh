@@ -147,6 +147,7 @@ read_geometry() {
 # its defaults and a plain null sink (stereo, 44100 Hz, rewinds on) as the
 # default sink, in a session bus of its own and the screen's runtime folder
 # (tests/support/sound_server.sh); the game finds it there as on a desktop.
+# $pulse_pid is the server's own process.
 # record_sound FILE records what the sink plays (raw 16-bit mono at 44100
 # Hz) until stop_recording.
 start_sound_server() {
@@ -161,6 +162,7 @@ start_sound_server() {
   set -a
   source "$work/sound/environment"
   set +a
+  pulse_pid=$(head -n 1 "$work/sound/server-pids")
 }
 record_sound() {
   parec --device=bingo_test.monitor --raw --format=s16le --rate=44100 --channels=1 \

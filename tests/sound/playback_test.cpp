@@ -294,13 +294,10 @@ TEST_P(Playback, EndingTheProgramWhileASoundPlaysIsCleanEveryTime)
         EXPECT_EQ(std::filesystem::file_size(output), 0u)
             << "run " << run << " printed: " << std::ifstream(output).rdbuf();
     }
-    // libcanberra keeps the desktop's shared event-sound cache there; nothing
-    // else is written.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
-        const auto name = entry.path().filename().string();
-        EXPECT_TRUE(name == ".cache" || name.starts_with("event-sound-cache.tdb."))
-            << entry.path() << " was written";
-    }
+    // Nothing is written into the home folder, not even the sound library's
+    // cache of its look-ups.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home))
+        ADD_FAILURE() << entry.path() << " was written";
 }
 
 TEST_P(Playback, TheSoundEndsWithTheProgram)

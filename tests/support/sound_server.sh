@@ -115,6 +115,9 @@ done
 
 printf 'XDG_RUNTIME_DIR=%s\nDBUS_SESSION_BUS_ADDRESS=%s\n' \
   "$XDG_RUNTIME_DIR" "$DBUS_SESSION_BUS_ADDRESS" >"$folder/environment"
+# The servers' own processes, the sound server first, for tests that
+# freeze or stop one.
+printf '%s\n' "${children[@]}" >"$folder/server-pids"
 touch "$folder/ready"
 
 sleep infinity &

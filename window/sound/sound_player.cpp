@@ -62,6 +62,16 @@ void keepSoundLibraryFromMakingARuntimeFolder()
     setenv("PULSE_SERVER", "unix:/var/run/pulse/native", 0);
 }
 
+// libcanberra keeps a cache of its sound-theme look-ups in the cache folder
+// and writes it on the first look-up. The game plays its own clips by file
+// name and writes no files, so the look-ups get a cache folder that cannot
+// be made (a folder under /dev/null, even for root) and go uncached.
+// Called before the player's worker starts, which is the only reader.
+void keepSoundLibraryFromWritingItsLookupCache()
+{
+    setenv("XDG_CACHE_HOME", "/dev/null/tarnwick-bingo", 1);
+}
+
 // A normal run prints nothing; BINGO_DEBUG_SOUND=1 asks for a line on
 // standard error about every sound that is not played.
 SoundReport diagnosticsIfAsked()
@@ -89,6 +99,7 @@ std::unique_ptr<SoundPlayer> makeSoundPlayer(const std::filesystem::path& dataFo
 {
     keepSoundLibraryFromWritingACookie();
     keepSoundLibraryFromMakingARuntimeFolder();
+    keepSoundLibraryFromWritingItsLookupCache();
     return std::make_unique<CanberraPlayer>(
         dataFolder, std::vector<std::string>{"logo.wav", "click.wav", "applause.wav", "haha.wav"},
         diagnosticsIfAsked());
