@@ -50,6 +50,17 @@ def percentile(values, share):
     return ordered[low] + (ordered[high] - ordered[low]) * (position - low)
 
 
+def number(value):
+    size = abs(value)
+    if size >= 100:
+        return f"{value:.0f}"
+    if size >= 10:
+        return f"{value:.1f}"
+    if size >= 1:
+        return f"{value:.2f}"
+    return f"{value:.2g}"
+
+
 class Figure:
     def __init__(self, name, unit, game, floor=None, goal=None, goal_text="", note=""):
         self.name, self.unit, self.note = name, unit, note
@@ -57,13 +68,13 @@ class Figure:
         self.goal, self.goal_text = goal, goal_text
 
     @staticmethod
-    def summary(values, digits):
+    def summary(values):
         if not values:
             return "-"
         if len(values) == 1:
-            return f"{values[0]:.{digits}f}"
-        return (f"{statistics.median(values):.{digits}f} "
-                f"({percentile(values, 0.1):.{digits}f}-{percentile(values, 0.9):.{digits}f})")
+            return number(values[0])
+        return (f"{number(statistics.median(values))} "
+                f"({number(percentile(values, 0.1))}-{number(percentile(values, 0.9))})")
 
     def ratio(self):
         if not self.game or not self.floor:
@@ -71,11 +82,11 @@ class Figure:
         floor = statistics.median(self.floor)
         return statistics.median(self.game) / floor if floor else None
 
-    def row(self, digits=2):
+    def row(self):
         ratio = self.ratio()
         met = "" if self.goal is None else ("yes" if self.goal(self) else "**no**")
-        return (f"| {self.name} | {self.unit} | {self.summary(self.game, digits)} | "
-                f"{self.summary(self.floor, digits)} | "
+        return (f"| {self.name} | {self.unit} | {self.summary(self.game)} | "
+                f"{self.summary(self.floor)} | "
                 f"{'-' if ratio is None else f'{ratio:.2f}x'} | {self.goal_text} | {met} |")
 
 
