@@ -210,6 +210,14 @@ class ProbeRun:
             if event[0] in kinds and where(event):
                 return event
 
+    def drain(self):
+        """Reads every event already written, without waiting."""
+        while self.selector.select(0):
+            line = self.process.stdout.readline()
+            if not line:
+                return
+            self.events.append(line.split())
+
     def send(self, line):
         self.process.stdin.write(line + "\n")
         self.process.stdin.flush()
@@ -369,10 +377,14 @@ def measure_idle(runs, seconds, parallel):
                 for side, program in (("game", "game_probe"), ("floor", "floor_game_window")):
                     s = Session(1024, 768)
                     sessions.append(s)
-                    run, _, _ = open_game_window(s, program, FORM1_WIDTH, ["5000"])
-                    started.append((side, run))
+                    started.append((side, ProbeRun(s.env, [os.path.join(BENCH, program), "5000"])))
+            for _, run in started:
+                run.next_event(("paint",), timeout=60, where=wide(FORM1_WIDTH))
             time.sleep(2.0)  # start-up and the first redraws are over
-            before = {id(run): (cpu_seconds(run.pid), wakeups(run.pid)) for _, run in started}
+            before = {}
+            for _, run in started:
+                run.drain()
+                before[id(run)] = (cpu_seconds(run.pid), wakeups(run.pid), len(run.events))
             time.sleep(seconds)
             for side, run in started:
                 cpu, woken = cpu_seconds(run.pid), wakeups(run.pid)
@@ -380,11 +392,12 @@ def measure_idle(runs, seconds, parallel):
                 results[side]["wakeups"].append((woken - before[id(run)][1]) / seconds)
                 results[side]["rss"].append(proc_status(run.pid, "VmRSS") / 1024)
                 results[side]["peak"].append(proc_status(run.pid, "VmHWM") / 1024)
+                run.drain()
+                results[side]["calls"].append(sum(
+                    1 for e in run.events[before[id(run)][2]:] if e[:2] == ["tick", "call"]))
         finally:
-            for side, run in started:
+            for _, run in started:
                 run.quit()
-                results[side]["calls"].append(sum(1 for e in run.events if e[0] == "tick"
-                                                  and e[1] == "call"))
             for s in sessions:
                 s.close()
     return results
@@ -439,12 +452,15 @@ def measure_build(jobs):
     """CPU seconds (user + system, every child) of a clean build of the tree."""
     figures = []
     for name, targets in (("clean build, whole tree (default preset)", []),
-                          ("clean build, both floors", ["floor_splash", "floor_game_window"])):
+                          ("clean build, both floors (their own files)", ["floor_splash", "floor_game_window"])):
         with tempfile.TemporaryDirectory(prefix="bingo-clean-") as build:
             options = ["-DBINGO_BENCH=ON"] if targets else []
             subprocess.run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja",
                             "-DCMAKE_BUILD_TYPE=RelWithDebInfo"] + options,
                            check=True, capture_output=True)
+            if targets:  # the layout tables floor (b) borrows are the game's, not the floor's
+                subprocess.run(["cmake", "--build", build, "-j", str(jobs), "--target",
+                                "bingo_toolkit"], check=True, capture_output=True)
             before = os.times()
             wall = time.monotonic()
             command = ["cmake", "--build", build, "-j", str(jobs)]
@@ -534,10 +550,10 @@ def main():
                            f["cpu"]))
         rows.append(Figure("wake-ups, all threads, while calling every 5000 ms", "1/s",
                            g["wakeups"], f["wakeups"], within(1.0), "<= floor (b)"))
-        notes.append(f"Calls seen in the {args.idle_seconds} s runs: game "
-                     f"{sorted(set(g['calls']))}, floor {sorted(set(f['calls']))} (per run, "
-                     "including the 2 s of settling); idle runs go "
-                     f"{args.parallel} of each side side by side, each on its own screen.")
+        notes.append(f"Calls in each {args.idle_seconds} s window: game "
+                     f"{sorted(set(g['calls']))}, floor {sorted(set(f['calls']))}. The "
+                     f"{args.idle_seconds} s runs go {args.parallel} of each side side by side, "
+                     "each on its own screen; the figures are counts, not times.")
     if "sound" in only:
         log("sound ...")
         rows.extend(measure_sound())
