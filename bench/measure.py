@@ -15,7 +15,7 @@ import json
 import os
 import platform
 import re
-import selectors
+import select
 import shutil
 import statistics
 import subprocess
@@ -87,7 +87,7 @@ class Figure:
         met = "" if self.goal is None else ("yes" if self.goal(self) else "**no**")
         return (f"| {self.name} | {self.unit} | {self.summary(self.game)} | "
                 f"{self.summary(self.floor)} | "
-                f"{'-' if ratio is None else f'{ratio:.2f}x'} | {self.goal_text} | {met} |")
+                f"{'-' if ratio is None else f'{ratio:.3f}x'} | {self.goal_text} | {met} |")
 
 
 def within(limit, absolute=None):
@@ -188,39 +188,47 @@ class ProbeRun:
 
     def __init__(self, env, command):
         self.process = subprocess.Popen(
-            [os.path.join(BENCH, "x_probe")] + command, env=env, text=True, bufsize=1,
+            [os.path.join(BENCH, "x_probe")] + command, env=env, bufsize=0,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.selector = selectors.DefaultSelector()
-        self.selector.register(self.process.stdout, selectors.EVENT_READ)
+        self.fd = self.process.stdout.fileno()
+        self.pending = b""  # read, not yet split into lines
         self.events = []
         self.pid = int(self.next_event(("pid",))[1])
+
+    def _line(self, timeout):
+        """The next whole line, or None when none comes within timeout."""
+        deadline = time.monotonic() + timeout
+        while b"\n" not in self.pending:
+            left = deadline - time.monotonic()
+            ready, _, _ = select.select([self.fd], [], [], max(left, 0))
+            if not ready:
+                return None
+            chunk = os.read(self.fd, 65536)
+            if not chunk:
+                raise RuntimeError("the probe ended")
+            self.pending += chunk
+        line, self.pending = self.pending.split(b"\n", 1)
+        return line.decode()
 
     def next_event(self, kinds, timeout=15.0, where=lambda e: True):
         """The next event of one of `kinds` meeting `where`; others are kept."""
         deadline = time.monotonic() + timeout
         while True:
-            left = deadline - time.monotonic()
-            if left <= 0 or not self.selector.select(left):
+            line = self._line(deadline - time.monotonic())
+            if line is None:
                 raise TimeoutError(f"no {kinds} within {timeout} s")
-            line = self.process.stdout.readline()
-            if not line:
-                raise RuntimeError(f"the probe ended before {kinds}")
             event = line.split()
             self.events.append(event)
-            if event[0] in kinds and where(event):
+            if event and event[0] in kinds and where(event):
                 return event
 
     def drain(self):
         """Reads every event already written, without waiting."""
-        while self.selector.select(0):
-            line = self.process.stdout.readline()
-            if not line:
-                return
+        while (line := self._line(0)) is not None:
             self.events.append(line.split())
 
     def send(self, line):
-        self.process.stdin.write(line + "\n")
-        self.process.stdin.flush()
+        self.process.stdin.write((line + "\n").encode())
 
     def quit(self):
         with contextlib.suppress(BrokenPipeError):
@@ -267,6 +275,22 @@ def game_command():
     return [os.path.join(BUILD, "bingo")]
 
 
+RETRIES = []  # runs measured again, with the reason
+
+
+def measured(what, attempt):
+    """One run, taken again (up to 3 times) when the probe missed its start.
+
+    The probe asks for a window's redraws once it hears the window was
+    created; on a loaded machine the program may have drawn it by then."""
+    for _ in range(3):
+        try:
+            return attempt()
+        except TimeoutError as missed:
+            RETRIES.append(f"{what}: {missed}")
+    return attempt()
+
+
 def measure_start(runs):
     """Process start (before fork) to the splash mapped and fully drawn."""
     results = {"game": ([], []), "floor": ([], [])}
@@ -274,14 +298,17 @@ def measure_start(runs):
         for _ in range(runs):
             for side, command in (("game", game_command()),
                                   ("floor", [os.path.join(BENCH, "floor_splash")])):
-                run = ProbeRun(s.env, command)
-                try:
-                    mapped = run.next_event(("map",), where=wide(SPLASH[0]))
-                    painted = run.next_event(("paint",), where=wide(SPLASH[0]))
-                    results[side][0].append(float(mapped[4]))
-                    results[side][1].append(float(painted[4]))
-                finally:
-                    run.quit()
+                def attempt():
+                    run = ProbeRun(s.env, command)
+                    try:
+                        mapped = run.next_event(("map",), where=wide(SPLASH[0]))
+                        painted = run.next_event(("paint",), where=wide(SPLASH[0]))
+                        return float(mapped[4]), float(painted[4])
+                    finally:
+                        run.quit()
+                mapped, painted = measured(f"start, {side}", attempt)
+                results[side][0].append(mapped)
+                results[side][1].append(painted)
     return results
 
 
@@ -291,15 +318,18 @@ def measure_game_windows(runs, screen, width):
     with session(*screen) as s:
         for _ in range(runs):
             for side, program in (("game", "game_probe"), ("floor", "floor_game_window")):
-                run = ProbeRun(s.env, [os.path.join(BENCH, program)])
-                try:
-                    tick = float(run.next_event(("tick",), where=lambda e: e[1] == "logo")[2])
-                    mapped = run.next_event(("map",), where=wide(width))
-                    painted = run.next_event(("paint",), where=wide(width))
-                    results[side][0].append(float(mapped[4]) - tick)
-                    results[side][1].append(float(painted[4]) - tick)
-                finally:
-                    run.quit()
+                def attempt():
+                    run = ProbeRun(s.env, [os.path.join(BENCH, program)])
+                    try:
+                        tick = float(run.next_event(("tick",), where=lambda e: e[1] == "logo")[2])
+                        mapped = run.next_event(("map",), where=wide(width))
+                        painted = run.next_event(("paint",), where=wide(width))
+                        return float(mapped[4]) - tick, float(painted[4]) - tick
+                    finally:
+                        run.quit()
+                mapped, painted = measured(f"game window, {side}", attempt)
+                results[side][0].append(mapped)
+                results[side][1].append(painted)
     return results
 
 
@@ -588,6 +618,9 @@ def main():
         lines += [f"| {name} | {cpu:.1f} | {wall:.1f} |" for name, cpu, wall in build_rows]
         lines += ["", f"Builds with -j {args.jobs}; goal for the whole tree: under 120 CPU s "
                       f"({'met' if build_rows[0][1] < 120 else '**not met**'})."]
+    if RETRIES:
+        notes.append(f"Runs taken again because the probe came too late to see a window "
+                     f"drawn: {len(RETRIES)} ({'; '.join(sorted(set(RETRIES)))}).")
     if notes:
         lines += [""] + [f"- {note}" for note in notes]
     with open(args.output, "w") as f:
