@@ -4,11 +4,11 @@
 // offscreen platform (a 1024 x 768 screen), with the sound left silent.
 //
 //   build-bench/bench/new_game_bench [--benchmark_repetitions=5]
-#include "play/game_handlers.h"
-#include "play/game_window.h"
-#include "window/layout/form_layout.h"
+#include "startup/game_handlers.h"
+#include "card_grid/game_window.h"
+#include "window/layout/game_window_layout.h"
 #include "window/qt/qt_platform.h"
-#include "window/testing/fake_platform.h"
+#include "tests/support/fake_platform.h"
 
 #include <QAction>
 #include <QApplication>

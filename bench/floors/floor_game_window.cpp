@@ -1,0 +1,212 @@
+// Floor (b): the game windows' widgets as plain Qt, built once from the same
+// layout tables, with no game behind them and no sound. Like the game it
+// shows a splash-sized window first and, 2500 ms later, the large or the
+// compact window by the screen's width.
+//
+//   floor_game_window [CALL_MS]
+// With CALL_MS, a timer changes what a call changes (number, letter, one
+// board label, one computer cell) every CALL_MS; a press on a player cell
+// toggles its colour, as marking does. Ticks are announced for the probe.
+#include "bench/floors/tick_note.h"
+#include "window/layout/game_window_layout.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+using namespace bingo;
+
+namespace {
+
+int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+QRect pxRect(const Rect& r) { return {px(r.x), px(r.y), px(r.width), px(r.height)}; }
+
+QFont fontOf(const FontSpec& spec)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+QColor colourOf(Colour c)
+{
+    if (!c.isSystem())
+        return QColor(c.red(), c.green(), c.blue());
+    const QPalette theme = QApplication::palette();
+    switch (c.role()) {
+    case SystemColour::WindowBackground: return theme.color(QPalette::Base);
+    case SystemColour::WindowText: return theme.color(QPalette::Text);
+    case SystemColour::ButtonFace: return theme.color(QPalette::Window);
+    }
+    return theme.color(QPalette::Window);
+}
+
+void setColours(QWidget& widget, const QColor& back, const QColor& fore)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::WindowText, fore);
+    widget.setPalette(palette);
+}
+
+class CellLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+    bool takesClicks = false;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (takesClicks && event->button() == Qt::LeftButton) {
+            marked_ = !marked_;
+            setColours(*this, marked_ ? QColor(0, 0, 255) : QColor(255, 255, 255),
+                       marked_ ? QColor(255, 255, 255) : QColor(0, 0, 0));
+        }
+        QLabel::mousePressEvent(event);
+    }
+
+private:
+    bool marked_ = false;
+};
+
+struct GameWindowFloor {
+    QMainWindow window;
+    std::map<std::string, std::vector<CellLabel*>> labels;
+
+    explicit GameWindowFloor(const FormLayout& layout)
+    {
+        window.setWindowTitle(QString::fromStdString(layout.title));
+        auto* client = new QWidget(&window);
+        QPalette background = client->palette();
+        background.setColor(QPalette::Window, colourOf(layout.background));
+        client->setPalette(background);
+        client->setAutoFillBackground(true);
+        window.setCentralWidget(client);
+
+        std::map<std::string, QWidget*> frames;
+        for (const FrameSpec& f : layout.frames) {
+            auto* frame = new QGroupBox(QString::fromStdString(f.caption), client);
+            frame->setGeometry(pxRect(f.rect));
+            QPalette palette = frame->palette();
+            palette.setColor(QPalette::WindowText, colourOf(f.captionColour));
+            frame->setPalette(palette);
+            frame->setVisible(f.visible);
+            frames[f.name] = frame;
+        }
+        for (const LabelSpec& l : layout.labels) {
+            auto* label = new CellLabel(l.container.empty() ? client : frames.at(l.container));
+            label->setGeometry(pxRect(l.rect));
+            label->setFont(fontOf(l.font));
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignVCenter |
+                                (l.align == Align::Centre ? Qt::AlignHCenter : Qt::AlignLeft));
+            label->setAutoFillBackground(true);
+            label->setText(QString::fromStdString(l.text));
+            setColours(*label, colourOf(l.back), colourOf(l.fore));
+            label->setVisible(l.visible);
+            label->takesClicks = l.name.rfind("lblCard", 0) == 0;
+            labels[l.name].push_back(label);
+        }
+        for (const ButtonSpec& b : layout.buttons) {
+            auto* button = new QPushButton(QString::fromStdString(b.text), client);
+            button->setGeometry(pxRect(b.rect));
+            button->setFont(fontOf(b.font));
+            button->setAutoDefault(false);
+            button->setEnabled(b.enabled);
+        }
+        auto* bar = new QMenuBar(&window);
+        for (const MenuSpec& m : layout.menus) {
+            QMenu* menu = bar->addMenu(QString::fromStdString(m.caption));
+            for (const MenuItemSpec& item : m.items) {
+                if (item.caption == "-") {
+                    menu->addSeparator();
+                    continue;
+                }
+                QAction* action = menu->addAction(QString::fromStdString(item.caption));
+                action->setCheckable(item.checked);
+                action->setChecked(item.checked);
+                if (!item.shortcut.empty())
+                    action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+            }
+        }
+        window.setMenuBar(bar);
+        const QSize outer(px(layout.clientWidth), px(layout.clientHeight) + bar->sizeHint().height());
+        if (layout.border == Border::Sizeable)
+            window.resize(outer);
+        else
+            window.setFixedSize(outer);
+    }
+
+    // What one call changes on the screen.
+    void call(int k)
+    {
+        labels.at("lblDrawnN")[0]->setText(QString::number(k % 75 + 1));
+        labels.at("Label3")[0]->setText(QString(QChar("BINGO"[k % 75 / 15])));
+        labels.at("lblDrawnNos")[static_cast<std::size_t>(k % 75)]->show();
+        setColours(*labels.at("lblComp")[static_cast<std::size_t>(k % 25)], QColor(0, 0, 255),
+                   QColor(255, 255, 255));
+    }
+};
+
+void centre(QWidget& window, const QRect& screen)
+{
+    window.move((screen.width() - window.frameGeometry().width()) / 2,
+                (screen.height() - window.frameGeometry().height()) / 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int callMs = argc > 1 ? std::atoi(argv[1]) : 0;
+    QApplication app(argc, argv);
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
+    QApplication::setFont(fontOf(defaultFont));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+    auto* splash = new QWidget(nullptr, Qt::Tool);
+    splash->setWindowTitle(QStringLiteral(" "));
+    splash->setFixedSize(446, 273);
+    new QLabel(QStringLiteral("Tarnwick"), splash);
+    centre(*splash, screen);
+    splash->show();
+
+    std::unique_ptr<GameWindowFloor> game;
+    QTimer calls;
+    int called = 0;
+    QObject::connect(&calls, &QTimer::timeout, [&] {
+        announceTick("call");
+        game->call(called++);
+    });
+    QTimer::singleShot(2500, [&] {
+        announceTick("logo");
+        const int frame = splash->frameGeometry().width() - splash->width();
+        const bool large = px(12915) + frame <= screen.width();
+        game = std::make_unique<GameWindowFloor>(large ? form1Layout().form : frmBingo800Layout().form);
+        centre(game->window, screen);
+        game->window.show();
+        splash->close();
+        splash->deleteLater();
+        if (callMs > 0)
+            calls.start(callMs);
+    });
+    return QApplication::exec();
+}
