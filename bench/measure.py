@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Measures the game against its floors and writes bench/RESULTS.md.
 
 Run through bench/run, which builds first. Every timed figure is the median

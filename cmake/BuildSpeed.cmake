@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What keeps a clean build cheap, in one place; each helper can be called on
 # any target, after add_library or add_executable.
 #

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One library per folder, and the layers kept by the compiler: a library's
 # headers are reached only through an include root of its own, which holds a
 # link to its folder and nothing else. A file sees the folders of the

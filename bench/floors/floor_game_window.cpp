@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Floor (b): the game windows' widgets as plain Qt, built once from the same
 // layout tables, with no game behind them and no sound. Like the game it
 // shows a splash-sized window first and, 2500 ms later, the large or the

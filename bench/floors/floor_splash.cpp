@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Floor (a): the least a Qt Widgets program can do in the splash's place:
 // one label in a window of the splash's size, centred, then nothing.
 #include <QApplication>

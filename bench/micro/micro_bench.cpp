@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Google Benchmark timings of the game's hot procedures on a large game
 // window over the fake platform (no Qt, no sound device).
 #include "bench/micro/game_procedures.h"

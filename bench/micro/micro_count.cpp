@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Instructions per procedure, counted by callgrind (stable where wall time
 // is not): run under
 //   valgrind --tool=callgrind --collect-atstart=no micro_count NAME N

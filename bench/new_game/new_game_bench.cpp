@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What one New costs in the large window, widgets and painting included: a
 // held Ctrl+N sends one every few milliseconds, and every other event waits
 // behind them. The game window is the real one over the Qt binding, on Qt's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game as it ships (the same entry, platform and start window), with a
 // probe that announces the ticks the bench times: the splash timer's tick
 // ("logo") and each call ("call"). The shipped program has no such probe.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Counts how often each thread of the real game wakes while nothing plays:
 #   idle_wakeups.sh CONFIGURATION BINGO
 # The game runs on a private Xvfb screen with a sound server of its own

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures the game's sound player against a sound server of its own, as
 // players run it:
 //   sound_bench CONFIGURATION [trials=N]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real game again and again on a private Xvfb screen with a
 # sound server of its own, and counts the starts whose splash sound is
 # heard whole on the server's default sink:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the current X display and reports, as events arrive,
 // when each of its top-level windows is mapped and first fully drawn, and
 // how long the program takes to redraw after a click (sent through XTEST)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "card_grid/card_grid.h"
 #include "card_grid/cell_looks.h"
 #include "tests/support/case_names.h"

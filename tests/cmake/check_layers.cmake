@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds each probe: all but the last must fail because their header cannot
 # be found; the last, an allowed include, must build.
 list(LENGTH PROBES count)

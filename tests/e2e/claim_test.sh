@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game on a private 1024 x 768 Xvfb screen with a private sound
 # server, played with the mouse and read off the screen and the speakers:
 # choosing "4 Corners" paints the corners of the demo grid; after New, each

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Clicks in quick succession, under a window manager and with a sound
 # server: 1,000 on the cells of card 1 (each is heard and toggles its cell),
 # then 200 on Bingo. The program keeps up: every cell then shows exactly the

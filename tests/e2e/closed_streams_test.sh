@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game started as a launcher may start it: with standard input,
 # output or error closed (each alone and all three), or with standard error
 # on a full device, both with no sound server at all and with a clip

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The display goes away in the middle of a game (its X server dies): the
 # game ends at once with one line saying why and a non-zero status, neither
 # hanging nor crashing on the way out.

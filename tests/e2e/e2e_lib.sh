@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end tests: a private Xvfb screen, the real program on
 # it, and ways to find its windows and read what they show. Source it, then
 # call start_screen and start_game. Everything started is stopped on exit.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reads the large game window off the screen, in one grab, and checks what
 // must hold in any state a player can bring it to:
 //   - the demo grid shows exactly one of the ten patterns;

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where Form1's controls stand on the screen, in pixels from the window's
 # top-left (the client area starts below the menu bar), worked out by hand
 # from the window's design, and ways to read and click them.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The sound server freezes (SIGSTOP) in the middle of a game and thaws
 # later, under a window manager: the game never waits on it. Clicks on the
 # cells are answered at once while it is frozen and after, the numbers are

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game on a private 1024 x 768 Xvfb screen, played through its
 # menus and keys, read off the screen: New from the Game menu deals the cards
 # and clears the board; a number is called every 5000 ms (the current number

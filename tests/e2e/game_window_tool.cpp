@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the end-to-end tests do to a window of the game, as a player would:
 //   game_window_tool close WINDOW
 //       asks the window to close the way its close box does (the

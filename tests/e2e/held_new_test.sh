@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A held Ctrl+N under a window manager: 2,000 New commands sent 1 ms apart
 # to the large window, then a click on a cell of card 1. The program keeps
 # up with the keys, so the click is answered (the cell turns blue) within a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input faster than a hand gives it, through the X server's test extension,
 // so the program receives it as from a keyboard and a mouse:
 //   input_burst keys COUNT INTERVAL_MS KEY [MODIFIER]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game on a private 1024 x 768 Xvfb screen, started as a desktop
 # would start it, with Form1's client area compared pixel for pixel:
 #   - under a dark desktop theme (Qt's GTK theme with Adwaita's dark variant)

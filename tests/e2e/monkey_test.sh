@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A monkey plays the large window for two minutes under a window manager
 # and with a sound server: random menu commands (New, patterns, Cards,
 # Speed), Ctrl+N and other keys, clicks on cells, the board and the

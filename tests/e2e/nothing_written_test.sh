@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A whole game to its win, under a window manager and with a sound server,
 # traced by strace: the program creates, changes, renames and removes no
 # file anywhere outside the temporary and virtual folders, and prints

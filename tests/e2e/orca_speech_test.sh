@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game with the real screen reader: a private D-Bus session, the
 # accessibility bus started as a desktop starts it, openbox, and Orca as it
 # comes (it switches screen-reader support on itself). What Orca would say

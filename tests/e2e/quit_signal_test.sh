@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # SIGTERM or SIGINT in the middle of a game, under a window manager and with
 # a sound server, as when a desktop logs out or a terminal's Ctrl+C: the
 # game closes its windows and ends at once, by the signal it was sent (so

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game on a private Xvfb screen under openbox, with a private D-Bus
 # session and the accessibility bus started as a desktop starts it, and
 # screen-reader support switched on the way a screen reader does; read and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lists the sounds in a recording of raw 16-bit mono samples at 44100 Hz, one
 // line each: start and length in milliseconds from the recording's start.
 // A sound is a run of 5 ms stretches louder than the threshold; gaps shorter

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the real game on a private Xvfb screen and checks what a player
 # sees: the splash centred from the start; about 2500 ms after the program
 # started, the game window that fits the screen, centred, and the splash

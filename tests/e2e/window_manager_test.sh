@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real game under openbox on a private Xvfb screen, measured from the
 # outside as a player's desktop shows it. A window's outer box is its client
 # area plus the frame openbox draws (_NET_FRAME_EXTENTS).

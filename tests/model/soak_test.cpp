@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tests/model/game_under_test.h"
 #include "tests/model/pattern_cells.h"
 

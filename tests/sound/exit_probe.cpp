@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the game's sound player, plays a clip and ends while it plays:
 //   exit_probe DATA_FOLDER CLIP MICROSECONDS [return|exit]
 // "return" ends by leaving main, "exit" by std::exit() with the player in

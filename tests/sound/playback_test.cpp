@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's sound player against real sound servers that each test starts
 // for itself, as players run them: PulseAudio with a plain null sink, a
 // PulseAudio sink at 48000 Hz, and PipeWire with WirePlumber and

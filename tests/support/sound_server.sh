@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a sound server of its own, as a player's desktop runs it, with each
 # program's default settings, until it is sent SIGTERM or the process that
 # started it ends:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/layout/splash_layouts.h"
 
 // The splash and the start window that is never shown.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the game window: names and states in the
 // game's words. (The offscreen platform has no accessibility bridge, so the
 // events that carry calls and messages are heard over AT-SPI by the

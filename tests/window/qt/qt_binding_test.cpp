@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every kind of widget follows its control, and input reaches the controls
 // the way a player's mouse and keys would.
 #include "tests/support/qt_fixture.h"

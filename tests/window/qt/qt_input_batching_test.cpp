@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A command's handler may set a control many times (New sets each cell four
 // times and shows and hides the whole board); its widget follows once, with
 // the last value, when the handler is done. SIGTERM and SIGINT reach the

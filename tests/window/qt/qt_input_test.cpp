@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard and the mouse on the game window, as a player uses them:
 // clicks as on the desktop, Tab between the buttons and the cards, arrows
 // between the cells of a card, Space and Enter as a click.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A whole game won from the keyboard alone, on the real widgets and the real
 // rules, in virtual time: Ctrl+N starts it; after each call the player moves
 // to every called number on the shown cards with Tab and the arrows and

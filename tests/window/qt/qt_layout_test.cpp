@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Spot checks of the drawn windows against the design tables, in pixels
 // (15 twips to a pixel). The expected values are worked out by hand from
 // the tables, not read from the layout data.

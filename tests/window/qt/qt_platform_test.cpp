@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's side of the platform: timers, screen, window frames and placement,
 // and the game's own pictures.
 #include "tests/support/qt_fixture.h"

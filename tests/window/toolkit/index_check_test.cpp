@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "window/toolkit/colour.h"
 #include "window/toolkit/control_array.h"
 #include "window/toolkit/hidden_list.h"
