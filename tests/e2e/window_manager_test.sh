@@ -15,6 +15,11 @@
 #   choice         on a screen exactly as wide as Form1's outer width (as
 #                  measured on a wide screen) Form1 is chosen; on one a
 #                  pixel narrower, frmBingo800
+# In placement and choice each window is also checked for the buttons it asks
+# the window manager for (_MOTIF_WM_HINTS functions: minimize only with a
+# minimize box, maximize never) and, where openbox follows the request (it
+# never takes a minimize or maximize button away for Motif hints alone, only
+# maximize from a window of fixed size), for what it allows.
 #
 # Usage: window_manager_test.sh MODE BINGO WINDOW_TOOL ARTIFACTS
 set -euo pipefail
@@ -43,6 +48,23 @@ check_centred() {
     fail "$1: outer box ${ow}x$oh at $ox,$oy (frame $frame) is not centred on ${screen_width}x$screen_height"
 }
 states_of() { xprop -id "$1" _NET_WM_STATE; }
+# check_buttons WHAT ID MINIMIZE FIXED: the window asks for move and close,
+# for minimize only if MINIMIZE is 1 (and openbox then allows it), never for
+# maximize; openbox allows no maximize to a window of fixed size (FIXED 1).
+check_buttons() {
+  local hints flags functions allowed
+  hints=$(xprop -id "$2" _MOTIF_WM_HINTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r flags functions _ <<<"$hints"
+  [[ -n $functions ]] && (( flags & 1 && !(functions & 1) )) ||
+    fail "$1 leaves its window functions to the window manager (_MOTIF_WM_HINTS $hints)"
+  (( (functions & 0x24) == 0x24 )) || fail "$1 cannot be moved or closed (_MOTIF_WM_HINTS $hints)"
+  (( (functions & 0x8) == ($3 ? 0x8 : 0) )) ||
+    fail "$1 asks for minimize: $(( functions & 0x8 ? 1 : 0 )), expected $3 (_MOTIF_WM_HINTS $hints)"
+  (( (functions & 0x10) == 0 )) || fail "$1 asks for a maximize button (_MOTIF_WM_HINTS $hints)"
+  allowed=$(xprop -id "$2" _NET_WM_ALLOWED_ACTIONS)
+  (( !$3 )) || grep -q _NET_WM_ACTION_MINIMIZE <<<"$allowed" || fail "$1 cannot be minimized: $allowed"
+  (( !$4 )) || ! grep -q _NET_WM_ACTION_MAXIMIZE <<<"$allowed" || fail "$1 can be maximized: $allowed"
+}
 
 start_openbox_game() {
   screen_width=$1 screen_height=$2
@@ -73,6 +95,7 @@ placement)
   first="$ox,$oy"
   states_of "$splash" | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
     fail "the splash would get a task-bar entry: $(states_of "$splash")"
+  check_buttons "the splash" "$splash" 0 1
   for _ in $(seq 10); do
     sleep 0.1
     read_outer "$splash" || break # closed after its 2500 ms
@@ -85,9 +108,10 @@ placement)
   (( w == 861 )) || fail "the game window is ${w} wide, not Form1's 861"
   check_centred "Form1"
   ! states_of "$game" | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "Form1 is kept off the task bar"
+  check_buttons "Form1" "$game" 1 0
   screenshot form1
   end_game
-  echo "PASS ($tag): splash and Form1 centred by their outer boxes (frame $frame), splash off the task bar"
+  echo "PASS ($tag): splash and Form1 centred by their outer boxes (frame $frame), splash off the task bar, buttons as asked"
   ;;
 splash-closed)
   start_openbox_game 1024 768
@@ -128,9 +152,10 @@ choice)
     (( w == expected )) ||
       fail "on a screen ${width} wide the game window is $w wide, not $expected (Form1's outer width is $form1_outer)"
     check_centred "the game window on a screen $width wide"
+    if (( expected == 633 )); then check_buttons frmBingo800 "$game" 0 1; else check_buttons Form1 "$game" 1 0; fi
     next_run
   done
-  echo "PASS ($tag): Form1 on a screen $form1_outer wide, frmBingo800 on one a pixel narrower"
+  echo "PASS ($tag): Form1 on a screen $form1_outer wide, frmBingo800 on one a pixel narrower, buttons as asked"
   ;;
 *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
