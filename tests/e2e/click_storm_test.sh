@@ -20,13 +20,7 @@ tag=click-storm
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 
-start_screen 1024 768
-start_window_manager
-start_sound_server
-start_game "$bingo"
-game=$(wait_for_window "$title" 8000 "the game window")
-read_geometry "$game"
-menu_bar=$(( h - 564 ))
+open_form1_on_a_desktop start_game
 xdotool windowactivate --sync "$game"
 choose_menu_item $game_menu_x 0 3 # Game › New
 

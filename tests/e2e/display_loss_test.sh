@@ -15,13 +15,7 @@ tag=display-loss
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 
-start_screen 1024 768
-start_window_manager
-start_sound_server
-start_game_traced "$bingo"
-game=$(wait_for_window "$title" 8000 "the game window")
-read_geometry "$game"
-menu_bar=$(( h - 564 ))
+open_form1_on_a_desktop start_game_traced
 choose_menu_item $game_menu_x 0 3 # Game › New
 expect "digits in card 1's first cell after New" "$(cell_ink 0 $card1_frame)" "> 10"
 screenshot display-loss-before

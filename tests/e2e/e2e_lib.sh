@@ -69,6 +69,11 @@ start_screen() {
     sleep 0.01
   done
   export DISPLAY=":$(head -n 1 "$work/display")"
+  # Nothing starts on the screen before it answers a client.
+  for _ in $(seq 500); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.01
+  done
   mkdir -m 700 "$work/runtime"
   export XDG_RUNTIME_DIR="$work/runtime"
 }
@@ -78,16 +83,27 @@ start_screen() {
 # the screen (it has set _NET_SUPPORTING_WM_CHECK on the root window).
 start_window_manager() {
   mkdir -p "$work/wm/home"
-  HOME="$work/wm/home" XDG_CONFIG_HOME="$work/wm/home/.config" \
-    openbox --sm-disable >"$work/wm/openbox.log" 2>&1 &
-  local wm_pid=$!
-  helper_pids+=("$wm_pid")
-  for _ in $(seq 500); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    kill -0 "$wm_pid" 2>/dev/null || { cat "$work/wm/openbox.log" >&2; exit 1; }
-    sleep 0.01
+  local attempt wm_pid
+  # Now and then openbox finds no screen at its start although the screen
+  # answers other clients (seen on a busy machine): it gets two more tries.
+  for attempt in 1 2 3; do
+    HOME="$work/wm/home" XDG_CONFIG_HOME="$work/wm/home/.config" \
+      openbox --sm-disable >"$work/wm/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 500); do
+      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+        helper_pids+=("$wm_pid")
+        return 0
+      fi
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.01
+    done
+    kill "$wm_pid" 2>/dev/null
+    wait "$wm_pid" 2>/dev/null || true
+    echo "openbox, attempt $attempt: $(cat "$work/wm/openbox.log")" >&2
+    sleep 0.2
   done
-  fail "openbox did not take the screen within 5 s"
+  fail "openbox did not take the screen"
 }
 
 # start_game BINGO: runs the program under /usr/bin/time, which reports its

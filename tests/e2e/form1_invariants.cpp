@@ -101,7 +101,10 @@ Cell readCell(const WindowImage& screen, int x, int y, const std::string& name)
 {
     const int blues = screen.near(x, y, box, box, blue);
     const int whites = screen.near(x, y, box, box, white);
-    const int darks = screen.near(x, y, box, box, black);
+    // The focus outline runs 2 px inside the cell in its text colour, which
+    // on the free centre is dark: look for dark digits inside it only.
+    constexpr int outline = 4;
+    const int darks = screen.near(x + outline, y + outline, box - 2 * outline, box - 2 * outline, black);
     Cell cell;
     if (blues > 300 && darks == 0) {
         cell = {true, true, screen.ink(x, y, blue, white)};

@@ -8,6 +8,20 @@
 #
 # Needs: $game (the window id), $menu_bar (its height), $window_tool.
 
+# open_form1_on_a_desktop START: a 1024 x 768 screen with openbox and a
+# sound server, as a player's desktop has; the game started by START
+# (start_game or start_game_traced); sets $game and $menu_bar once Form1
+# is up.
+open_form1_on_a_desktop() {
+  start_screen 1024 768
+  start_window_manager
+  start_sound_server
+  "$1" "$bingo"
+  game=$(wait_for_window "$title" 8000 "the game window")
+  read_geometry "$game"
+  menu_bar=$(( h - 564 ))
+}
+
 # client X Y: a point of the client area, as the window sees it.
 client() { echo "$1,$(( $2 + menu_bar ))"; }
 

@@ -17,13 +17,7 @@ tag=frozen-sound
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 
-start_screen 1024 768
-start_window_manager
-start_sound_server
-start_game "$bingo"
-game=$(wait_for_window "$title" 8000 "the game window")
-read_geometry "$game"
-menu_bar=$(( h - 564 ))
+open_form1_on_a_desktop start_game
 xdotool windowactivate --sync "$game"
 
 # click_answered CELL: clicks the cell of card 1 and prints how long it took

@@ -23,13 +23,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 readonly cards_menu_x=112 speed_menu_x=156 play_ms=120000
 
-start_screen 1024 768
-start_window_manager
-start_sound_server
-start_game "$bingo"
-game=$(wait_for_window "$title" 8000 "the game window")
-read_geometry "$game"
-menu_bar=$(( h - 564 ))
+open_form1_on_a_desktop start_game
 xdotool windowactivate --sync "$game"
 
 # pick MENU_X INDEX COUNT: as choose_menu_item, but a menu that does not

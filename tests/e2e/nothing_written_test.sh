@@ -19,13 +19,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 readonly cards_menu_x=112
 
-start_screen 1024 768
-start_window_manager
-start_sound_server
-start_game_traced "$bingo"
-game=$(wait_for_window "$title" 8000 "the game window")
-read_geometry "$game"
-menu_bar=$(( h - 564 ))
+open_form1_on_a_desktop start_game_traced
 xdotool windowactivate --sync "$game"
 
 # The Options title on the menu bar is black while the pattern can be
