@@ -146,12 +146,21 @@ class Session:
         raise RuntimeError(f"{what} did not start")
 
     def _start_window_manager(self):
-        self.processes.append(subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        self._wait(lambda: b"window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-            capture_output=True).stdout, "openbox")
+        # Now and then openbox finds no screen at its start on a busy
+        # machine, and ends: it gets two more tries.
+        for attempt in range(3):
+            openbox = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=self.env,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.processes.append(openbox)
+            managing = lambda: b"window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                capture_output=True).stdout
+            self._wait(lambda: managing() or openbox.poll() is not None, "openbox")
+            if openbox.poll() is None:
+                return
+            time.sleep(0.2)
+        raise RuntimeError("openbox did not start")
 
     def _start_sound_server(self):
         socket = os.path.join(self.work, "pulse-native")
@@ -361,6 +370,9 @@ def measure_clicks(clicks, screen, width, cell):
                 menu_bar = height - (564 if width == FORM1_WIDTH else 427)
                 run.send(f"click {window} {cell[0]} {cell[1] + menu_bar}")
             time.sleep(0.5)
+            # Two presses on a cell within the double-click interval (400 ms
+            # by default) are a double click, which marks nothing: each
+            # round waits past it.
             for _ in range(clicks):
                 for side in ("game", "floor"):
                     run, window, height = sides[side]
@@ -368,7 +380,7 @@ def measure_clicks(clicks, screen, width, cell):
                     run.send(f"click {window} {cell[0]} {cell[1] + menu_bar}")
                     delay = run.next_event(("clickpaint",), timeout=5)
                     results[side].append(float(delay[1]))
-                    time.sleep(0.05)
+                time.sleep(0.45)
         finally:
             for run, _, _ in sides.values():
                 run.quit()
