@@ -34,15 +34,17 @@ using namespace bingo;
 
 namespace {
 
+// The floor draws as the game's binding does (window/qt/qt_look.cpp) but
+// shares none of its code: linking the binding would make it no floor.
 int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 QRect pxRect(const Rect& r) { return {px(r.x), px(r.y), px(r.width), px(r.height)}; }
 
-QFont fontOf(const FontSpec& spec)
+QFont fontOf(const FontSpec& design)
 {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * 96.0 / 72.0)));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(static_cast<int>(std::lround(design.points * 96.0 / 72.0)));
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     return font;
 }
 
