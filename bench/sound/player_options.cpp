@@ -192,12 +192,16 @@ private:
     bool opened_ = false;
 };
 
+// What SDL2_mixer's device does between sounds.
+enum class Between { KeptOpen, Paused, Closed };
+
 // SDL2_mixer on one channel, so that a new sound halts the one playing.
-// Kept open, or opened for a sound and closed once nothing plays.
+// Kept open, kept open but paused once nothing plays, or opened for a sound
+// and closed once nothing plays.
 class MixerBackend : public Backend {
 public:
-    MixerBackend(const std::filesystem::path& folder, bool keepOpen, Poke poke)
-        : keepOpen_(keepOpen)
+    MixerBackend(const std::filesystem::path& folder, Between between, Poke poke)
+        : between_(between)
     {
         ended() = std::move(poke);
         if (SDL_Init(SDL_INIT_AUDIO) != 0)
@@ -209,8 +213,10 @@ public:
             if (Mix_Chunk* chunk = Mix_LoadWAV((folder / clip).c_str()))
                 chunks_[clip] = chunk;
         ready_ = chunks_.size() == std::size(clipNames);
-        if (!keepOpen_)
+        if (between_ == Between::Closed)
             close();
+        else if (between_ == Between::Paused)
+            SDL_PauseAudioDevice(mixerDevice(), 1);
     }
     ~MixerBackend() override
     {
@@ -229,11 +235,17 @@ public:
             return;
         Mix_HaltChannel(0);
         Mix_PlayChannel(0, chunk->second, 0);
+        if (between_ == Between::Paused)
+            SDL_PauseAudioDevice(mixerDevice(), 0);
     }
     void tidy() override
     {
-        if (!keepOpen_ && open_ && !Mix_Playing(0))
+        if (!open_ || Mix_Playing(0))
+            return;
+        if (between_ == Between::Closed)
             close();
+        else if (between_ == Between::Paused)
+            SDL_PauseAudioDevice(mixerDevice(), 1);
     }
 
 private:
@@ -247,6 +259,15 @@ private:
     {
         if (ended())
             ended()();
+    }
+    // SDL2_mixer 2.6 keeps its device's id to itself; it is the one device
+    // open here (ids from 2 up: 1 is SDL_OpenAudio's).
+    static SDL_AudioDeviceID mixerDevice()
+    {
+        for (SDL_AudioDeviceID id = 2; id < 16; ++id)
+            if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED)
+                return id;
+        return 0;
     }
     bool open()
     {
@@ -266,7 +287,7 @@ private:
         open_ = false;
     }
 
-    bool keepOpen_;
+    Between between_;
     bool sdlStarted_ = false, open_ = false, ready_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
 };
@@ -302,11 +323,11 @@ auto canberra(bool cached, std::vector<std::pair<std::string, std::string>> prop
     };
 }
 
-auto mixer(bool keepOpen)
+auto mixer(Between between)
 {
     return [=](const std::filesystem::path& folder) {
         return workerPlayer([=](Poke poke) {
-            return std::make_unique<MixerBackend>(folder, keepOpen, std::move(poke));
+            return std::make_unique<MixerBackend>(folder, between, std::move(poke));
         });
     };
 }
@@ -326,15 +347,21 @@ const std::vector<Option>& options()
          "libcanberra uncached, asking for a low latency (node.latency, PULSE_LATENCY_MSEC=10)",
          lowLatencyEnvironment, canberra(false, lowLatencyProperties)},
         {"sdl-open-pipewire", "SDL2_mixer, device kept open, SDL's pipewire driver",
-         {{"SDL_AUDIODRIVER", "pipewire"}}, mixer(true)},
+         {{"SDL_AUDIODRIVER", "pipewire"}}, mixer(Between::KeptOpen)},
         {"sdl-open-pulseaudio", "SDL2_mixer, device kept open, SDL's pulseaudio driver",
-         {{"SDL_AUDIODRIVER", "pulseaudio"}}, mixer(true)},
+         {{"SDL_AUDIODRIVER", "pulseaudio"}}, mixer(Between::KeptOpen)},
+        {"sdl-paused-pipewire",
+         "SDL2_mixer, device kept open and paused while nothing plays, SDL's pipewire driver",
+         {{"SDL_AUDIODRIVER", "pipewire"}}, mixer(Between::Paused)},
+        {"sdl-paused-pulseaudio",
+         "SDL2_mixer, device kept open and paused while nothing plays, SDL's pulseaudio driver",
+         {{"SDL_AUDIODRIVER", "pulseaudio"}}, mixer(Between::Paused)},
         {"sdl-each-pipewire",
          "SDL2_mixer, device opened for a sound and closed after it, SDL's pipewire driver",
-         {{"SDL_AUDIODRIVER", "pipewire"}}, mixer(false)},
+         {{"SDL_AUDIODRIVER", "pipewire"}}, mixer(Between::Closed)},
         {"sdl-each-pulseaudio",
          "SDL2_mixer, device opened for a sound and closed after it, SDL's pulseaudio driver",
-         {{"SDL_AUDIODRIVER", "pulseaudio"}}, mixer(false)},
+         {{"SDL_AUDIODRIVER", "pulseaudio"}}, mixer(Between::Closed)},
     };
     return all;
 }
