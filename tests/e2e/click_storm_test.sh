@@ -6,12 +6,18 @@
 
 # Clicks in quick succession, under a window manager and with a sound
 # server: 1,000 on the cells of card 1 (each is heard and toggles its cell),
-# then 200 on Bingo. The program keeps up: every cell then shows exactly the
-# mark its number of clicks gives, wholly drawn (blue with white digits or
-# white with black digits, never a mix), and the next New clears card 1's
-# marks within a few frames. How many cells show the other mark than their
-# count of clicks gives is printed: under openbox, clicks this close
-# together do not all reach the cell they were made on.
+# then 200 on Bingo. The program keeps up: every cell is then wholly drawn
+# (blue with white digits or white with black digits, never a mix), and the
+# next New clears card 1's marks within a few frames. How many cells show
+# the other mark than their count of clicks gives is printed, not held
+# against the game: while openbox holds a press for its click-to-focus,
+# the X server queues what follows and hands it on later at the pointer's
+# new place, so clicks that jump to another cell within a few milliseconds
+# reach every client on the wrong cell (docs/fault_tests.md).
+# Then runs of clicks 2 ms apart on each cell, the pointer going on to the
+# next cell once the game has answered, as a hand does: each cell must end
+# exactly as its runs give, the second press of each pair in a run being a
+# double click, which is one click.
 #
 # Usage: click_storm_test.sh BINGO WINDOW_TOOL INPUT_BURST ARTIFACTS
 set -euo pipefail
@@ -87,7 +93,41 @@ looked=$(wait_until 5000 card1_cleared) || fail "card 1 still shows marks 5 s af
 # finest this can tell.
 expect "milliseconds from the key to card 1 seen cleared" "$looked" "< 300"
 
+# Runs of N clicks 2 ms apart: presses 1, 3, 5... are clicks, 2, 4... the
+# second halves of double clicks, so a run is (N + 1) / 2 clicks. Each run
+# here is an odd number of clicks, so its cell turns over and the next run
+# waits until it has; the second round goes over every other cell again.
+run_lengths=(1 2 5 6)
+cell_point() {
+  read -r cx cy _ _ <<<"$(cell_box "$1" $card1_frame)"
+  echo "$(( x + cx + 12 )),$(( y + menu_bar + cy + 12 ))"
+}
+cell_marked() { (( $(pixels_of $(cell_box "$1" $card1_frame) 0,0,255) > 300 )); }
+cell_unmarked() { ! cell_marked "$1"; }
+expected_marks=()
+for cell in "${numbered[@]}"; do expected_marks[cell]=0; done
+runs=0
+for round in 0 1; do
+  for i in "${!numbered[@]}"; do
+    (( round == 0 || i % 2 == 0 )) || continue
+    cell=${numbered[i]} n=${run_lengths[(i + round) % ${#run_lengths[@]}]}
+    "$input_burst" clicks "$n" 2 "$(cell_point "$cell")" >/dev/null
+    runs=$(( runs + 1 ))
+    expected_marks[cell]=$(( (expected_marks[cell] + (n + 1) / 2) % 2 ))
+    if (( expected_marks[cell] == 1 )); then turned=cell_marked; else turned=cell_unmarked; fi
+    wait_until 2000 "$turned" "$cell" >/dev/null ||
+      fail "cell $cell did not turn over after a run of $n clicks 2 ms apart (round $round)"
+  done
+done
+read_card1
+wrong=()
+for i in "${!numbered[@]}"; do
+  cell=${numbered[i]}
+  (( (counts[3 * i] > 300 ? 1 : 0) == expected_marks[cell] )) || wrong+=("$cell")
+done
+(( ${#wrong[@]} == 0 )) || fail "after the runs of clicks, cells ${wrong[*]} show the other mark than their runs give"
+
 end_game
 echo "PASS ($tag): $clicks clicks on card 1 in $cells_took ms and 200 on Bingo in $bingo_took ms;" \
      "every cell wholly drawn ($other_mark of 24 with the other mark than their clicks give);" \
-     "New seen $looked ms after the key"
+     "New seen $looked ms after the key; $runs runs of clicks 2 ms apart each counted exactly"

@@ -65,6 +65,35 @@ TEST_F(Input, DoubleClickIsOneClick)
     EXPECT_EQ(clicks["lblCard1(7)"], 2);
 }
 
+TEST_F(Input, QuickClicksEachCountOnTheirOwnCellAndAQuickDoubleClickOnce)
+{
+    // Clicks 2 ms apart, each press straight on its cell with no motion
+    // before it, as a fast hand or a busy desktop delivers them; the
+    // toolkit itself decides which press is the second of a double click.
+    // QTest's own clicks wait out the double-click interval, so these are
+    // handed to Qt with their times.
+    const std::vector<std::pair<const char*, int>> pressesOnCells = {
+        {"lblCard1(7)", 1}, {"lblCard1(8)", 1}, {"lblCard1(13)", 2}, {"lblCard1(14)", 3},
+        {"lblCard1(0)", 1}, {"lblCard1(24)", 2}, {"lblCard1(7)", 1}};
+    int time = 1 << 30; // past the times of QTest's own events
+    const auto send = [&](QPoint at, Qt::MouseButtons held, QEvent::Type type) {
+        qt_handleMouseEvent(window.windowHandle(), at, window.mapToGlobal(at), held,
+                            Qt::LeftButton, type, {}, time);
+    };
+    std::map<std::string, int> expected;
+    for (const auto& [name, presses] : pressesOnCells) {
+        const QPoint at = centreOf(cell(name));
+        for (int i = 0; i < presses; ++i) {
+            send(at, Qt::LeftButton, QEvent::MouseButtonPress);
+            send(at, Qt::NoButton, QEvent::MouseButtonRelease);
+            time += 2;
+        }
+        // The second press of each pair on one cell is a double click.
+        expected[name] += (presses + 1) / 2;
+    }
+    EXPECT_EQ(clicks, expected);
+}
+
 TEST_F(Input, PressDraggedOffTheCellIsNoClick)
 {
     const QPoint on = centreOf(cell("lblCard1(7)"));
