@@ -16,7 +16,10 @@ namespace {
 const QEvent::Type soundRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 struct SoundRequest final : QEvent {
-    SoundRequest(std::string clip, bool last) : QEvent(soundRequest), clip(std::move(clip)), last(last) {}
+    SoundRequest(std::string clip, bool last)
+        : QEvent(soundRequest), clip(std::move(clip)), last(last)
+    {
+    }
     std::string clip;
     bool last; // the second time round
 };
