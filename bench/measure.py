@@ -264,14 +264,21 @@ def proc_status(pid, key):
     return 0
 
 
-def wakeups(pid):
-    total = 0
+def switches(pid):
+    """Context switches of every thread: (voluntary, involuntary).
+
+    A voluntary one is a thread going to sleep, to be woken later; an
+    involuntary one is a thread put off its CPU while it could run, which
+    the rest of the machine's load has much say in."""
+    voluntary = involuntary = 0
     for status in glob.glob(f"/proc/{pid}/task/*/status"):
         with contextlib.suppress(OSError), open(status) as f:
             for line in f:
-                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                    total += int(line.split()[1])
-    return total
+                if line.startswith("voluntary_ctxt_switches"):
+                    voluntary += int(line.split()[1])
+                elif line.startswith("nonvoluntary_ctxt_switches"):
+                    involuntary += int(line.split()[1])
+    return voluntary, involuntary
 
 
 def cpu_seconds(pid):
@@ -412,7 +419,8 @@ def measure_ticks(ticks, screen, width, interval_ms=250):
 
 def measure_idle(runs, seconds, parallel):
     """60 s of calling at 5000 ms: CPU time, wake-ups of every thread, memory."""
-    results = {side: {"cpu": [], "wakeups": [], "rss": [], "peak": [], "calls": []}
+    results = {side: {"cpu": [], "wakeups": [], "voluntary": [], "involuntary": [], "rss": [],
+                      "peak": [], "calls": []}
                for side in ("game", "floor")}
     remaining = runs
     while remaining > 0:
@@ -431,12 +439,16 @@ def measure_idle(runs, seconds, parallel):
             before = {}
             for _, run in started:
                 run.drain()
-                before[id(run)] = (cpu_seconds(run.pid), wakeups(run.pid), len(run.events))
+                before[id(run)] = (cpu_seconds(run.pid), switches(run.pid), len(run.events))
             time.sleep(seconds)
             for side, run in started:
-                cpu, woken = cpu_seconds(run.pid), wakeups(run.pid)
+                cpu, (voluntary, involuntary) = cpu_seconds(run.pid), switches(run.pid)
                 results[side]["cpu"].append((cpu - before[id(run)][0]) * 1000)
-                results[side]["wakeups"].append((woken - before[id(run)][1]) / seconds)
+                voluntary -= before[id(run)][1][0]
+                involuntary -= before[id(run)][1][1]
+                results[side]["wakeups"].append((voluntary + involuntary) / seconds)
+                results[side]["voluntary"].append(voluntary / seconds)
+                results[side]["involuntary"].append(involuntary / seconds)
                 results[side]["rss"].append(proc_status(run.pid, "VmRSS") / 1024)
                 results[side]["peak"].append(proc_status(run.pid, "VmHWM") / 1024)
                 run.drain()
@@ -597,6 +609,10 @@ def main():
                            f["cpu"]))
         rows.append(Figure("wake-ups, all threads, while calling every 5000 ms", "1/s",
                            g["wakeups"], f["wakeups"], within(1.0), "<= floor (b)"))
+        rows.append(Figure("of them voluntary (asleep, then woken)", "1/s", g["voluntary"],
+                           f["voluntary"]))
+        rows.append(Figure("of them involuntary (put off the CPU)", "1/s", g["involuntary"],
+                           f["involuntary"]))
         notes.append(f"Calls in each {args.idle_seconds} s window: game "
                      f"{sorted(set(g['calls']))}, floor {sorted(set(f['calls']))}. The "
                      f"{args.idle_seconds} s runs go {args.parallel} of each side side by side, "

@@ -40,6 +40,19 @@ void rename(QWidget& widget, const std::string& name)
         widget.setAccessibleName(text);
 }
 
+// Qt gives a label that takes the focus a rich-text document of its own at
+// each new text (some 14 kB a cell, and every redraw goes through it). A
+// cell shows plain text only, so it is brought up to date while it takes no
+// focus; the label still makes a document while it has the focus.
+template <typename Show>
+void showWithoutTextDocument(QLabel& shown, Show show)
+{
+    const Qt::FocusPolicy policy = shown.focusPolicy();
+    shown.setFocusPolicy(Qt::NoFocus);
+    show();
+    shown.setFocusPolicy(policy);
+}
+
 } // namespace
 
 FormWindow::FormWindow(Form& form)
@@ -126,7 +139,8 @@ void FormWindow::buildClientArea(const FormLayout& layout)
             const bool pressable = grid == GridKind::PlayerCard;
             follow(label, showing(label, *widget,
                                   [card, pressable, widget](const Label& cell, QLabel& shown) {
-                                      showLabel(cell, shown);
+                                      showWithoutTextDocument(shown,
+                                                              [&] { showLabel(cell, shown); });
                                       // The mark rule: a cell is marked when its background is blue.
                                       const bool marked = cell.backColour() == bingo::palette(9);
                                       rename(shown, cellName(card, cell.index(), cell.text(), marked));

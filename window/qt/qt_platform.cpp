@@ -20,7 +20,7 @@ std::uint64_t SystemClock::now()
 }
 
 QtPlatform::QtPlatform(SoundPlayer& sound)
-    : platform_{scheduler_, sound, beeper_, clock_, windows_}
+    : sound_(sound), platform_{scheduler_, sound_, beeper_, clock_, windows_}
 {
 }
 

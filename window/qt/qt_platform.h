@@ -6,6 +6,7 @@
 
 #include "window/qt/qt_scheduler.h"
 #include "window/qt/qt_window_system.h"
+#include "window/qt/sound_after_redraw.h"
 #include "window/toolkit/platform.h"
 
 namespace bingo {
@@ -23,7 +24,8 @@ public:
 };
 
 // The platform of the running program, over a QApplication that already
-// exists and the program's one sound player.
+// exists and the program's one sound player, which is handed each sound
+// once the redraw that goes with it is out.
 class QtPlatform {
 public:
     explicit QtPlatform(SoundPlayer& sound);
@@ -38,6 +40,7 @@ private:
     QtBeeper beeper_;
     SystemClock clock_;
     QtWindowSystem windows_;
+    SoundAfterRedraw sound_;
     Platform platform_;
 };
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextDocument>
 
 using namespace bingo;
 
@@ -43,6 +44,18 @@ TEST_F(Binding, CellShowsEachNewTextAndColour)
     EXPECT_EQ(drawn(widgetOfCell, QPalette::WindowText), QColor(255, 255, 255));
     cell.setBackColour(windowBackground);
     EXPECT_EQ(drawn(widgetOfCell, QPalette::Window), QApplication::palette().color(QPalette::Base));
+}
+
+// Qt would give a focusable label a rich-text document at each new text.
+TEST_F(Binding, CellTakesANewTextAsPlainTextAndStillTakesTheFocus)
+{
+    auto& shown = widget<QLabel>(window, "lblCard1(3)");
+    const Qt::FocusPolicy policy = shown.focusPolicy();
+    ASSERT_NE(policy, Qt::NoFocus);
+    form.labels("lblCard1")[3].setText("42");
+    EXPECT_EQ(shown.text(), "42");
+    EXPECT_EQ(shown.findChild<QTextDocument*>(), nullptr);
+    EXPECT_EQ(shown.focusPolicy(), policy);
 }
 
 TEST_F(Binding, BoardNumberAppearsAndGoesWithItsLabel)

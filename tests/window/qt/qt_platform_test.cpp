@@ -8,9 +8,11 @@
 
 #include "window/qt/game_pictures.h"
 
+#include <QLabel>
 #include <QTimer>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 using namespace bingo;
@@ -149,6 +151,37 @@ TEST_F(PlatformTest, WindowCentredByItsLoadStepIsPlacedBeforeItIsFirstShown)
     EXPECT_TRUE(spy.placed);
     EXPECT_EQ(spy.at, centred);
     EXPECT_EQ(window.frameGeometry().topLeft(), centred);
+}
+
+// Notes how many sounds the player had been handed when a widget was first
+// redrawn.
+struct FirstRedraw final : QObject {
+    explicit FirstRedraw(const std::vector<std::string>& played) : played(played) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !soundsBefore)
+            soundsBefore = played.size();
+        return false;
+    }
+    const std::vector<std::string>& played;
+    std::optional<std::size_t> soundsBefore;
+};
+
+TEST_F(PlatformTest, SoundsReachThePlayerInTheirOrderOnceTheRedrawAskedForWithThemIsOut)
+{
+    Form& form = make(form1Layout().form);
+    auto& cell = widget<QLabel>(show(form), "lblCard1(3)");
+    FirstRedraw redraw(sound.played);
+    cell.installEventFilter(&redraw);
+    // As a click's handler does: a sound, then a change on the screen.
+    qt.platform().sound.play("click.wav");
+    form.labels("lblCard1")[3].setBackColour(palette(9));
+    qt.platform().sound.play("applause.wav");
+    EXPECT_TRUE(sound.played.empty());
+    for (int pass = 0; pass < 10 && sound.played.size() < 2; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(sound.played, (std::vector<std::string>{"click.wav", "applause.wav"}));
+    EXPECT_EQ(redraw.soundsBefore, 0u);
 }
 
 TEST_F(PlatformTest, EndingTheProgramEndsTheEventLoopAtOnce)

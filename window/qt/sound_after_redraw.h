@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "window/toolkit/platform.h"
+
+#include <QObject>
+
+#include <string>
+
+namespace bingo {
+
+// Hands each sound to the player once the redraw of what asked for it has
+// gone out. A click's handler asks for its sound first and changes the
+// screen after; the player's worker, woken at once, and the sound server
+// would compete with that redraw for the CPU. Qt runs a window's redraw
+// from a low-priority posted event, so each sound goes twice round the same
+// queue: the redraw, posted meanwhile, comes first. The sound starts about
+// a millisecond later; sounds keep their order.
+class SoundAfterRedraw final : public QObject, public SoundPlayer {
+public:
+    explicit SoundAfterRedraw(SoundPlayer& player) : player_(player) {}
+
+    void play(const std::string& clipName) override;
+
+protected:
+    void customEvent(QEvent* event) override;
+
+private:
+    SoundPlayer& player_;
+};
+
+} // namespace bingo
