@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tools/clip_synthesis.h"
+#include "window/sound/clip_file.h"
 #include "window/sound/wav_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -128,6 +130,55 @@ TEST(GameClips, AreEachClearlyDistinct)
                 << gameClips[a].name << " and " << gameClips[b].name;
         }
     }
+}
+
+// A clip plays whole or not at all: the header check before each play.
+struct ClipShape {
+    std::string name;
+    std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>)> reshape;
+    bool whole;
+};
+
+void PrintTo(const ClipShape& shape, std::ostream* out) { *out << shape.name; }
+
+class ClipHeaderCheck : public ::testing::TestWithParam<ClipShape> {};
+
+std::vector<std::uint8_t> withListChunkFirst(std::vector<std::uint8_t> wav)
+{
+    // A 5-byte LIST chunk (padded to 6) between the RIFF header and "fmt ".
+    const std::vector<std::uint8_t> list = {'L', 'I', 'S', 'T', 5, 0, 0, 0, 'a', 'b', 'c', 'd', 'e', 0};
+    wav.insert(wav.begin() + 12, list.begin(), list.end());
+    return wav;
+}
+
+TEST_P(ClipHeaderCheck, TakesOnlyAFileThatHoldsAllItsSound)
+{
+    const auto file = std::filesystem::path(::testing::TempDir()) / ("clip-" + GetParam().name + ".wav");
+    const auto bytes = GetParam().reshape(wavBytes(synthesised("click.wav")));
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    EXPECT_EQ(holdsItsWholeSound(file), GetParam().whole);
+    std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ClipHeaderCheck,
+    ::testing::Values(
+        ClipShape{"Whole", [](auto wav) { return wav; }, true},
+        ClipShape{"ListChunkBeforeTheSound", withListChunkFirst, true},
+        ClipShape{"LastByteCutOff", [](auto wav) { wav.pop_back(); return wav; }, false},
+        ClipShape{"HeaderOnly", [](auto wav) { wav.resize(44); return wav; }, false},
+        ClipShape{"Empty", [](auto) { return std::vector<std::uint8_t>{}; }, false},
+        ClipShape{"NotRiff", [](auto wav) { wav[0] = 'X'; return wav; }, false},
+        ClipShape{"NoSoundChunk", [](auto wav) { wav[36] = 'x'; return wav; }, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ClipHeaderCheckOf, AMissingFileOrAFolderIsNoClip)
+{
+    EXPECT_FALSE(holdsItsWholeSound(std::filesystem::path(::testing::TempDir()) / "no-such-clip.wav"));
+    EXPECT_FALSE(holdsItsWholeSound(::testing::TempDir()));
 }
 
 } // namespace
