@@ -10,8 +10,8 @@
 # function, file and line in a backtrace, perf or a sanitizer's report;
 # full debug info made the game's own libraries cost a quarter more. A
 # Debug build (the sanitize preset) has it all, as has
-# -DBINGO_FULL_DEBUG_INFO=ON. Programs link with gold where it is there:
-# GNU ld took 1.6 s for each Qt test program, gold 0.4 s.
+# -DBINGO_FULL_DEBUG_INFO=ON. Programs built by GCC link with gold where it
+# is there: GNU ld took 1.6 s for each Qt test program, gold 0.4 s.
 #
 # Batches (unity builds) for every library of more than one file
 # (cmake/bingo_library.cmake), and precompiled headers only where one is
@@ -56,10 +56,13 @@ if(NOT BINGO_FULL_DEBUG_INFO)
   add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
 endif()
 
-include(CheckLinkerFlag)
-check_linker_flag(CXX -fuse-ld=gold BINGO_LINKER_GOLD)
-if(BINGO_LINKER_GOLD)
-  add_link_options(-fuse-ld=gold)
+# With GCC only: gold warns at each of clang's AddressSanitizer symbols.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=gold BINGO_LINKER_GOLD)
+  if(BINGO_LINKER_GOLD)
+    add_link_options(-fuse-ld=gold)
+  endif()
 endif()
 
 function(bingo_build_in_batches target)
