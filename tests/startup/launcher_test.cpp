@@ -159,7 +159,8 @@ TEST_F(LauncherTest, AskedToEndDuringTheSplashOrAGameClosesEveryWindowOnce)
 {
     launcher.start();
     launcher.endProgram();
-    EXPECT_EQ(fake.windows.closed, (std::vector<std::string>{"frmMain", "frmLogo"}));
+    // Form1 is made with the splash, to be built while the splash shows.
+    EXPECT_EQ(fake.windows.closed, (std::vector<std::string>{"frmMain", "Form1", "frmLogo"}));
     EXPECT_EQ(fake.windows.programEnds, 1);
 
     FakePlatform later;

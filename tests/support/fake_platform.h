@@ -57,8 +57,9 @@ public:
     void endProgram() override { ++programEnds; }
     TwipSize screenSize() override { return screen; }
     FrameExtents frameOf(const Form& form) override;
+    void load(Form& form) override;
 
-    // A window the program has shown or measured and not closed, by name;
+    // A window the program has loaded, shown or measured and not closed, by name;
     // nothing for any other.
     Form* openForm(const std::string& name) const;
 

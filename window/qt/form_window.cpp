@@ -12,6 +12,7 @@
 #include "window/qt/qt_look.h"
 
 #include <QCloseEvent>
+#include <QImage>
 
 #include <map>
 #include <utility>
@@ -48,7 +49,6 @@ FormWindow::FormWindow(Form& form)
     const FormLayout& layout = form.layout();
     setObjectName(QString::fromStdString(layout.name));
     setWindowKind(layout);
-    buildClientArea(layout);
     buildMenus(layout);
 
     // The layout's size is the client area, below the menu bar.
@@ -63,6 +63,24 @@ FormWindow::FormWindow(Form& form)
 }
 
 FormWindow::~FormWindow() = default;
+
+void FormWindow::buildControls()
+{
+    if (client_ != nullptr || !attached())
+        return;
+    buildClientArea(form_->layout());
+}
+
+void FormWindow::drawAhead()
+{
+    if (drawnAhead_)
+        return;
+    drawnAhead_ = true;
+    const qreal ratio = devicePixelRatioF();
+    QImage scratch(size() * ratio, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(ratio);
+    render(&scratch);
+}
 
 void FormWindow::setWindowKind(const FormLayout& layout)
 {

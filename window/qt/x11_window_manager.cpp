@@ -89,20 +89,29 @@ bool answersFrameRequests(xcb_ewmh_connection_t* ewmh, int screen)
 
 } // namespace
 
-std::optional<QMargins> requestFrameExtents(QWidget& window)
+bool askFrameExtents(QWidget& window)
+{
+    xcb_ewmh_connection_t* connection = ewmh();
+    if (connection == nullptr)
+        return false;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const int screen = screenOf(connection, id);
+    if (!answersFrameRequests(connection, screen))
+        return false;
+    xcb_ewmh_request_frame_extents(connection, screen, id);
+    xcb_flush(connection->connection);
+    return true;
+}
+
+std::optional<QMargins> frameExtentsAnswer(QWidget& window)
 {
     xcb_ewmh_connection_t* connection = ewmh();
     if (connection == nullptr)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const int screen = screenOf(connection, id);
-    if (!answersFrameRequests(connection, screen))
-        return std::nullopt;
-
-    xcb_ewmh_request_frame_extents(connection, screen, id);
-    xcb_flush(connection->connection);
     // Qt reads the connection's events itself, so the answer is polled for
-    // rather than waited on as an event.
+    // rather than waited on as an event. Asked early, it is mostly there at
+    // the first look.
     const auto deadline = std::chrono::steady_clock::now() + frameExtentsWait;
     do {
         xcb_ewmh_get_extents_reply_t extents{};
@@ -113,6 +122,12 @@ std::optional<QMargins> requestFrameExtents(QWidget& window)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
+}
+
+void flushRequests()
+{
+    if (xcb_ewmh_connection_t* connection = ewmh())
+        xcb_flush(connection->connection);
 }
 
 void keepOffTaskbar(QWidget& window)

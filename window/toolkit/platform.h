@@ -78,6 +78,21 @@ public:
     virtual void endProgram() = 0;
     virtual TwipSize screenSize() = 0;
     virtual FrameExtents frameOf(const Form& form) = 0;
+
+    // A form loaded and kept hidden; nothing need be built for it until it
+    // is shown or measured.
+    virtual void load(Form& form) { (void)form; }
+    // The form is about to be shown: its load step comes first, and what
+    // the window system needs for the window may be built ahead of it.
+    virtual void prepare(Form& form) { (void)form; }
+    // The form may be shown later: its window may be built once the windows
+    // already shown are drawn. prepared runs when that is done, if ever; a
+    // window system that builds nothing ahead runs it at once.
+    virtual void prepareLater(Form& form, std::function<void()> prepared)
+    {
+        (void)form;
+        prepared();
+    }
 };
 
 struct Platform {
