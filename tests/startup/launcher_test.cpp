@@ -108,6 +108,27 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowChoice,
                                            ScreenCase{"OneTwipTooNarrow", 13034, "frmBingo800"}),
                          printedName);
 
+// The splash's 2500 ms are used to build the game window its tick shows;
+// the window's load step still waits for the tick.
+TEST_P(WindowChoice, TheWindowToBeChosenIsPreparedWhileTheSplashShows)
+{
+    FakePlatform fake;
+    ClockSeededRandom random{fake.clock};
+    Launcher launcher{fake.platform, random};
+    fake.windows.frame = {60, 690, 60, 60};
+    fake.windows.screen = {GetParam().screenWidthTwips, 600 * 15};
+    launcher.start();
+    const std::vector<std::string> form1Only{"Form1"};
+    const std::vector<std::string> both{"Form1", "frmBingo800"};
+    EXPECT_EQ(fake.windows.preparedLater,
+              std::string(GetParam().expected) == "Form1" ? form1Only : both);
+    Form* form1 = fake.windows.openForm("Form1");
+    ASSERT_NE(form1, nullptr);
+    EXPECT_NE(form1->label("lblMessages").text(), "Welcome to BINGO!");
+    fake.scheduler.advance(2500ms);
+    EXPECT_EQ(fake.windows.shown.back(), GetParam().expected);
+}
+
 TEST_F(LauncherTest, GameWindowIsCentredByItsOuterSize)
 {
     fake.setScreenPixels(1024, 768);

@@ -98,6 +98,12 @@ void FakeWindowSystem::load(Form& form)
         open_.push_back(&form);
 }
 
+void FakeWindowSystem::prepareLater(Form& form, std::function<void()> prepared)
+{
+    preparedLater.push_back(form.name());
+    prepared();
+}
+
 Form* FakeWindowSystem::openForm(const std::string& name) const
 {
     for (const Form* form : open_)

@@ -54,6 +54,8 @@ xcb_ewmh_connection_t* ewmh()
 // The screen whose root the window stands on.
 int screenOf(xcb_ewmh_connection_t* ewmh, xcb_window_t window)
 {
+    if (ewmh->nb_screens <= 1)
+        return 0;
     std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
         xcb_query_tree_reply(ewmh->connection, xcb_query_tree(ewmh->connection, window), nullptr),
         &std::free);
@@ -68,18 +70,22 @@ int screenOf(xcb_ewmh_connection_t* ewmh, xcb_window_t window)
 bool answersFrameRequests(xcb_ewmh_connection_t* ewmh, int screen)
 {
     const xcb_window_t root = ewmh->screens[screen]->root;
+    // Both of the root's properties are asked at once: one round trip.
+    const auto checkCookie = xcb_ewmh_get_supporting_wm_check(ewmh, root);
+    const auto supportedCookie = xcb_ewmh_get_supported(ewmh, screen);
     xcb_window_t check = XCB_NONE;
     xcb_window_t itself = XCB_NONE;
-    if (xcb_ewmh_get_supporting_wm_check_reply(ewmh, xcb_ewmh_get_supporting_wm_check(ewmh, root),
-                                               &check, nullptr) == 0 ||
+    xcb_ewmh_get_atoms_reply_t supported{};
+    const bool hasCheck = xcb_ewmh_get_supporting_wm_check_reply(ewmh, checkCookie, &check, nullptr) != 0;
+    if (xcb_ewmh_get_supported_reply(ewmh, supportedCookie, &supported, nullptr) == 0)
+        return false;
+    if (!hasCheck ||
         xcb_ewmh_get_supporting_wm_check_reply(ewmh, xcb_ewmh_get_supporting_wm_check(ewmh, check),
                                                &itself, nullptr) == 0 ||
-        itself != check)
+        itself != check) {
+        xcb_ewmh_get_atoms_reply_wipe(&supported);
         return false;
-    xcb_ewmh_get_atoms_reply_t supported{};
-    if (xcb_ewmh_get_supported_reply(ewmh, xcb_ewmh_get_supported(ewmh, screen), &supported,
-                                     nullptr) == 0)
-        return false;
+    }
     const bool answers = std::find(supported.atoms, supported.atoms + supported.atoms_len,
                                    ewmh->_NET_REQUEST_FRAME_EXTENTS) !=
                          supported.atoms + supported.atoms_len;

@@ -151,6 +151,25 @@ TEST_F(PlatformTest, WindowCentredByItsLoadStepIsPlacedBeforeItIsFirstShown)
     EXPECT_EQ(window.frameGeometry().topLeft(), centred);
 }
 
+TEST_F(PlatformTest, WindowPreparedForLaterIsBuiltOnceTheShownWindowIsDrawnAndNotLoaded)
+{
+    Form& splash = make(frmLogoLayout());
+    Form& form1 = make(form1Layout().form);
+    bool loaded = false;
+    form1.onLoad = [&loaded] { loaded = true; };
+    bool prepared = false;
+    splash.show();
+    qt.windows().prepareLater(form1, [&prepared] { prepared = true; });
+    // Nothing is built for it before the splash is drawn.
+    EXPECT_EQ(qt.windows().windowOf(form1), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&prepared] { return prepared; }, 5000));
+    FormWindow* window = qt.windows().windowOf(form1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->hasControls());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(loaded);
+}
+
 TEST_F(PlatformTest, EndingTheProgramEndsTheEventLoopAtOnce)
 {
     QTimer::singleShot(0, [this] { qt.windows().endProgram(); });
