@@ -38,17 +38,21 @@ void Launcher::showSplash()
 }
 
 // The splash shows for 2500 ms: the game window that its tick will show is
-// built meanwhile, Form1 first, since its frame decides the choice. Its load
-// step still waits for the tick.
+// built meanwhile. Form1 is measured first, since its frame decides the
+// choice; only the window chosen is built. Its load step still waits for the
+// tick.
 void Launcher::prepareGameWindow()
 {
     Form& form1 = form1Window().form;
     platform_.windows.prepareLater(form1, [this, &form1] {
         if (!tmrLogoTimer_.enabled())
-            return;
+            return false;
         const FrameExtents frame = platform_.windows.frameOf(form1);
-        if (tooWideForScreen(form1.layout().clientWidth + frame.left + frame.right))
-            platform_.windows.prepareLater(frmBingo800Window().form, [] {});
+        if (!tooWideForScreen(form1.layout().clientWidth + frame.left + frame.right))
+            return true;
+        platform_.windows.prepareLater(frmBingo800Window().form,
+                                       [this] { return tmrLogoTimer_.enabled(); });
+        return false;
     });
 }
 

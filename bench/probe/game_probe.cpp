@@ -76,9 +76,9 @@ public:
         real_.load(form);
     }
     void prepare(bingo::Form& form) override { real_.prepare(form); }
-    void prepareLater(bingo::Form& form, std::function<void()> prepared) override
+    void prepareLater(bingo::Form& form, std::function<bool()> wanted) override
     {
-        real_.prepareLater(form, std::move(prepared));
+        real_.prepareLater(form, std::move(wanted));
     }
 
 private:

@@ -118,10 +118,8 @@ TEST_P(WindowChoice, TheWindowToBeChosenIsPreparedWhileTheSplashShows)
     fake.windows.frame = {60, 690, 60, 60};
     fake.windows.screen = {GetParam().screenWidthTwips, 600 * 15};
     launcher.start();
-    const std::vector<std::string> form1Only{"Form1"};
-    const std::vector<std::string> both{"Form1", "frmBingo800"};
-    EXPECT_EQ(fake.windows.preparedLater,
-              std::string(GetParam().expected) == "Form1" ? form1Only : both);
+    // Form1 is only measured unless it is the one to be shown.
+    EXPECT_EQ(fake.windows.builtAhead, (std::vector<std::string>{GetParam().expected}));
     Form* form1 = fake.windows.openForm("Form1");
     ASSERT_NE(form1, nullptr);
     EXPECT_NE(form1->label("lblMessages").text(), "Welcome to BINGO!");

@@ -98,10 +98,10 @@ void FakeWindowSystem::load(Form& form)
         open_.push_back(&form);
 }
 
-void FakeWindowSystem::prepareLater(Form& form, std::function<void()> prepared)
+void FakeWindowSystem::prepareLater(Form& form, std::function<bool()> wanted)
 {
-    preparedLater.push_back(form.name());
-    prepared();
+    if (wanted())
+        builtAhead.push_back(form.name());
 }
 
 Form* FakeWindowSystem::openForm(const std::string& name) const

@@ -28,9 +28,9 @@ QtWindowSystem::QtWindowSystem()
     installFontSubstitutes();
     // Menus, frame captions and the rest without a font of their own.
     QApplication::setFont(qtFont(defaultFont));
+    askForWindowManagerAtoms();
 }
 
-QtWindowSystem::~QtWindowSystem() = default;
 
 namespace {
 
@@ -61,11 +61,13 @@ private:
     std::function<void()> drawn_;
 };
 
+} // namespace
+
 // Looks up a layout's fonts on a thread of its own while the window is
 // built. What Qt learns of a font there (the font database, the fallback
 // families fontconfig sorts for it) serves every thread, so the window's
 // first drawing finds most of the work done.
-class FontLookAhead {
+class QtWindowSystem::FontLookAhead {
 public:
     explicit FontLookAhead(const FormLayout& layout)
     {
@@ -94,7 +96,7 @@ private:
     std::thread thread_;
 };
 
-} // namespace
+QtWindowSystem::~QtWindowSystem() = default;
 
 FormWindow& QtWindowSystem::bareWindowFor(Form& form)
 {
@@ -126,19 +128,22 @@ void QtWindowSystem::show(Form& form)
     // The window manager maps the window meanwhile.
     flushRequests();
     window.drawAhead();
+    fontLookAhead_.reset();
 }
 
 void QtWindowSystem::prepare(Form& form)
 {
     if (form.isClosed() || (windows_.contains(&form) && windows_.at(&form)->hasControls()))
         return;
-    const FontLookAhead fonts(form.layout());
+    // Left running until the window is shown: its first drawing needs the
+    // fonts, its mapping does not.
+    fontLookAhead_ = std::make_unique<FontLookAhead>(form.layout());
     windowFor(form);
 }
 
-void QtWindowSystem::prepareLater(Form& form, std::function<void()> prepared)
+void QtWindowSystem::prepareLater(Form& form, std::function<bool()> wanted)
 {
-    preparations_.push_back({&form, std::move(prepared)});
+    preparations_.push_back({&form, std::move(wanted)});
     if (undrawn_.empty())
         QMetaObject::invokeMethod(&closer_, [this] { prepareNext(); }, Qt::QueuedConnection);
 }
@@ -166,11 +171,12 @@ void QtWindowSystem::prepareNext()
     Preparation next = std::move(preparations_.front());
     preparations_.pop_front();
     if (!next.form->isClosed()) {
-        FormWindow& window = windowFor(*next.form);
+        FormWindow& window = bareWindowFor(*next.form);
         ownFrame(window);
-        window.drawAhead();
-        if (next.prepared)
-            next.prepared();
+        if (next.wanted && next.wanted() && !next.form->isClosed()) {
+            window.buildControls();
+            window.drawAhead();
+        }
     }
     if (!preparations_.empty())
         QMetaObject::invokeMethod(&closer_, [this] { prepareNext(); }, Qt::QueuedConnection);

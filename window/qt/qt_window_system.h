@@ -32,12 +32,13 @@ public:
     TwipSize screenSize() override;
     FrameExtents frameOf(const Form& form) override;
     void prepare(Form& form) override;
-    void prepareLater(Form& form, std::function<void()> prepared) override;
+    void prepareLater(Form& form, std::function<bool()> wanted) override;
 
     // The form's window while it is open, else nothing.
     FormWindow* windowOf(const Form& form) const;
 
 private:
+    class FontLookAhead;
     // The bare window, its frame asked of the window manager at once.
     FormWindow& bareWindowFor(Form& form);
     // The window with its controls.
@@ -61,9 +62,10 @@ private:
     std::set<const FormWindow*> undrawn_;
     struct Preparation {
         Form* form;
-        std::function<void()> prepared;
+        std::function<bool()> wanted;
     };
     std::deque<Preparation> preparations_;
+    std::unique_ptr<FontLookAhead> fontLookAhead_;
     std::map<const FormLayout*, int> menuBarHeights_;
 };
 

@@ -24,29 +24,41 @@ namespace {
 constexpr auto frameExtentsWait = std::chrono::milliseconds(500);
 
 // The EWMH atoms over Qt's own X connection, interned once; nothing on
-// another platform.
-xcb_ewmh_connection_t* ewmh()
+// another platform. Asked for early, their answers are read when first used.
+struct Atoms {
+    xcb_ewmh_connection_t connection{};
+    xcb_intern_atom_cookie_t* cookies = nullptr;
+    bool asked = false;
+    bool ready = false;
+    ~Atoms()
+    {
+        if (ready)
+            xcb_ewmh_connection_wipe(&connection);
+    }
+};
+
+Atoms& askedAtoms()
 {
-    struct Atoms {
-        xcb_ewmh_connection_t connection{};
-        bool ready = false;
-        ~Atoms()
-        {
-            if (ready)
-                xcb_ewmh_connection_wipe(&connection);
-        }
-    };
     static Atoms atoms;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
+    if (!atoms.asked) {
+        atoms.asked = true;
         auto* x11 = qGuiApp != nullptr
                         ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                         : nullptr;
         if (x11 != nullptr && x11->connection() != nullptr) {
-            xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(x11->connection(), &atoms.connection);
-            atoms.ready = xcb_ewmh_init_atoms_replies(&atoms.connection, cookies, nullptr) != 0;
+            atoms.cookies = xcb_ewmh_init_atoms(x11->connection(), &atoms.connection);
+            xcb_flush(x11->connection());
         }
+    }
+    return atoms;
+}
+
+xcb_ewmh_connection_t* ewmh()
+{
+    Atoms& atoms = askedAtoms();
+    if (atoms.cookies != nullptr) {
+        atoms.ready = xcb_ewmh_init_atoms_replies(&atoms.connection, atoms.cookies, nullptr) != 0;
+        atoms.cookies = nullptr;
     }
     return atoms.ready ? &atoms.connection : nullptr;
 }
@@ -94,6 +106,8 @@ bool answersFrameRequests(xcb_ewmh_connection_t* ewmh, int screen)
 }
 
 } // namespace
+
+void askForWindowManagerAtoms() { askedAtoms(); }
 
 bool askFrameExtents(QWidget& window)
 {

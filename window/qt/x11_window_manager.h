@@ -14,6 +14,10 @@
 // these do nothing.
 namespace bingo {
 
+// Interns the atoms the requests below need, without waiting for the
+// answers: done once, as early as the X connection is there.
+void askForWindowManagerAtoms();
+
 // Asks the window manager what frame it will put around the window, before
 // the window is first mapped (_NET_REQUEST_FRAME_EXTENTS), so that a window
 // can be centred by its outer size from its first frame. False when there is

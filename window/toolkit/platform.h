@@ -85,13 +85,14 @@ public:
     // The form is about to be shown: its load step comes first, and what
     // the window system needs for the window may be built ahead of it.
     virtual void prepare(Form& form) { (void)form; }
-    // The form may be shown later: its window may be built once the windows
-    // already shown are drawn. prepared runs when that is done, if ever; a
-    // window system that builds nothing ahead runs it at once.
-    virtual void prepareLater(Form& form, std::function<void()> prepared)
+    // The form may be shown later. Once the windows already shown are drawn,
+    // its window is measured (frameOf answers at once from then on) and
+    // wanted is asked whether to build the rest of it ahead too. A window
+    // system that builds nothing ahead asks at once.
+    virtual void prepareLater(Form& form, std::function<bool()> wanted)
     {
         (void)form;
-        prepared();
+        wanted();
     }
 };
 

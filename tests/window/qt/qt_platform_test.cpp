@@ -157,17 +157,22 @@ TEST_F(PlatformTest, WindowPreparedForLaterIsBuiltOnceTheShownWindowIsDrawnAndNo
     Form& form1 = make(form1Layout().form);
     bool loaded = false;
     form1.onLoad = [&loaded] { loaded = true; };
-    bool prepared = false;
+    Form& compact = make(frmBingo800Layout().form);
+    bool asked = false;
     splash.show();
-    qt.windows().prepareLater(form1, [&prepared] { prepared = true; });
-    // Nothing is built for it before the splash is drawn.
+    qt.windows().prepareLater(form1, [&asked] { return asked = true; });
+    qt.windows().prepareLater(compact, [] { return false; });
+    // Nothing is built for them before the splash is drawn.
     EXPECT_EQ(qt.windows().windowOf(form1), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&prepared] { return prepared; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this, &compact] { return qt.windows().windowOf(compact); }, 5000));
+    EXPECT_TRUE(asked);
     FormWindow* window = qt.windows().windowOf(form1);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->hasControls());
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(loaded);
+    // A window not wanted is only measured.
+    EXPECT_FALSE(qt.windows().windowOf(compact)->hasControls());
 }
 
 TEST_F(PlatformTest, EndingTheProgramEndsTheEventLoopAtOnce)
