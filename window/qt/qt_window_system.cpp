@@ -214,9 +214,9 @@ TwipSize QtWindowSystem::screenSize()
 FrameExtents QtWindowSystem::frameOf(const Form& form)
 {
     // Asking for a frame is what a form does while it loads, before it is
-    // shown: its window is built then, not mapped, and the window manager
-    // asked what frame it will give it.
-    // A closed form gets no window again.
+    // shown: its bare window is built then, not mapped, and the window
+    // manager asked what frame it will give it. A closed form gets no
+    // window again.
     FormWindow* window = form.isClosed() ? nullptr : &bareWindowFor(const_cast<Form&>(form));
     QMargins frame = window != nullptr && window->isVisible() ? window->windowFrame() : QMargins();
     if (frame.isNull() && window != nullptr)
