@@ -76,10 +76,14 @@ void FormWindow::drawAhead()
     if (drawnAhead_)
         return;
     drawnAhead_ = true;
+    // In strips, so that the scratch image stays small and adds nothing to
+    // the program's peak memory.
+    constexpr int stripHeight = 32;
     const qreal ratio = devicePixelRatioF();
-    QImage scratch(size() * ratio, QImage::Format_RGB32);
-    scratch.setDevicePixelRatio(ratio);
-    render(&scratch);
+    QImage strip(QSize(width(), stripHeight) * ratio, QImage::Format_RGB32);
+    strip.setDevicePixelRatio(ratio);
+    for (int top = 0; top < height(); top += stripHeight)
+        render(&strip, QPoint(), QRegion(0, top, width(), stripHeight));
 }
 
 void FormWindow::setWindowKind(const FormLayout& layout)
