@@ -17,14 +17,15 @@ Launcher::Launcher(Platform& platform, RandomSource& random)
     frmMain_.onLoad = [this] {
         showSplash();
         tmrLogoTimer_.setEnabled(true);
+        prepareGameWindow();
     };
     tmrLogoTimer_.onTick = [this] { logoTimerTick(); };
 }
 
 Launcher::~Launcher() = default;
 
-// frmMain is never shown; asking for its load step is what starts it.
-void Launcher::start() { frmMain_.outerWidth(); }
+// frmMain is never shown: it is loaded, hidden, and its load step starts the rest.
+void Launcher::start() { frmMain_.load(); }
 
 void Launcher::showSplash()
 {
@@ -36,10 +37,34 @@ void Launcher::showSplash()
     frmLogo_->show();
 }
 
+// The splash shows for 2500 ms: the game window that its tick will show is
+// built meanwhile. Form1 is measured first, since its frame decides the
+// choice; only the window chosen is built. Its load step still waits for the
+// tick.
+void Launcher::prepareGameWindow()
+{
+    Form& form1 = form1Window().form;
+    platform_.windows.prepareLater(form1, [this, &form1] {
+        if (!tmrLogoTimer_.enabled())
+            return false;
+        const FrameExtents frame = platform_.windows.frameOf(form1);
+        if (!tooWideForScreen(form1.layout().clientWidth + frame.left + frame.right))
+            return true;
+        platform_.windows.prepareLater(frmBingo800Window().form,
+                                       [this] { return tmrLogoTimer_.enabled(); });
+        return false;
+    });
+}
+
+bool Launcher::tooWideForScreen(double outerWidth)
+{
+    return outerWidth > platform_.windows.screenSize().width;
+}
+
 void Launcher::logoTimerTick()
 {
     // Measuring Form1 creates it and runs its load step, whichever is shown.
-    if (form1Window().form.outerWidth() > platform_.windows.screenSize().width)
+    if (tooWideForScreen(form1Window().form.outerWidth()))
         frmBingo800Window().form.show();
     else
         form1Window().form.show();

@@ -27,6 +27,8 @@ public:
 
 private:
     void showSplash();
+    void prepareGameWindow();
+    bool tooWideForScreen(double outerWidth);
     void logoTimerTick();
     GameWindow& form1Window();
     GameWindow& frmBingo800Window();

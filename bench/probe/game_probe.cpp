@@ -48,7 +48,7 @@ void playAlong(bingo::Form& window, int callMs)
 }
 
 // The real window system, with a look at the forms going through it: the
-// start window's splash timer when frmMain is first measured, and the game
+// start window's splash timer when frmMain is first loaded, and the game
 // window once it is shown.
 class ProbingWindows final : public bingo::WindowSystem {
 public:
@@ -67,14 +67,29 @@ public:
     bingo::TwipSize screenSize() override { return real_.screenSize(); }
     bingo::FrameExtents frameOf(const bingo::Form& form) override
     {
+        hookLogo(form);
+        return real_.frameOf(form);
+    }
+    void load(bingo::Form& form) override
+    {
+        hookLogo(form);
+        real_.load(form);
+    }
+    void prepare(bingo::Form& form) override { real_.prepare(form); }
+    void prepareLater(bingo::Form& form, std::function<bool()> wanted) override
+    {
+        real_.prepareLater(form, std::move(wanted));
+    }
+
+private:
+    void hookLogo(const bingo::Form& form)
+    {
         if (!logoHooked_ && form.name() == "frmMain") {
             logoHooked_ = true;
             announceBefore(const_cast<bingo::Form&>(form).timer("tmrLogoTimer").onTick, "logo");
         }
-        return real_.frameOf(form);
     }
 
-private:
     bingo::WindowSystem& real_;
     int callMs_;
     bool logoHooked_ = false;

@@ -108,6 +108,25 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowChoice,
                                            ScreenCase{"OneTwipTooNarrow", 13034, "frmBingo800"}),
                          printedName);
 
+// The splash's 2500 ms are used to build the game window its tick shows;
+// the window's load step still waits for the tick.
+TEST_P(WindowChoice, TheWindowToBeChosenIsPreparedWhileTheSplashShows)
+{
+    FakePlatform fake;
+    ClockSeededRandom random{fake.clock};
+    Launcher launcher{fake.platform, random};
+    fake.windows.frame = {60, 690, 60, 60};
+    fake.windows.screen = {GetParam().screenWidthTwips, 600 * 15};
+    launcher.start();
+    // Form1 is only measured unless it is the one to be shown.
+    EXPECT_EQ(fake.windows.builtAhead, (std::vector<std::string>{GetParam().expected}));
+    Form* form1 = fake.windows.openForm("Form1");
+    ASSERT_NE(form1, nullptr);
+    EXPECT_NE(form1->label("lblMessages").text(), "Welcome to BINGO!");
+    fake.scheduler.advance(2500ms);
+    EXPECT_EQ(fake.windows.shown.back(), GetParam().expected);
+}
+
 TEST_F(LauncherTest, GameWindowIsCentredByItsOuterSize)
 {
     fake.setScreenPixels(1024, 768);
@@ -159,7 +178,8 @@ TEST_F(LauncherTest, AskedToEndDuringTheSplashOrAGameClosesEveryWindowOnce)
 {
     launcher.start();
     launcher.endProgram();
-    EXPECT_EQ(fake.windows.closed, (std::vector<std::string>{"frmMain", "frmLogo"}));
+    // Form1 is made with the splash, to be built while the splash shows.
+    EXPECT_EQ(fake.windows.closed, (std::vector<std::string>{"frmMain", "Form1", "frmLogo"}));
     EXPECT_EQ(fake.windows.programEnds, 1);
 
     FakePlatform later;

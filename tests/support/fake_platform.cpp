@@ -92,6 +92,18 @@ FrameExtents FakeWindowSystem::frameOf(const Form& form)
     return frame;
 }
 
+void FakeWindowSystem::load(Form& form)
+{
+    if (std::find(open_.begin(), open_.end(), &form) == open_.end())
+        open_.push_back(&form);
+}
+
+void FakeWindowSystem::prepareLater(Form& form, std::function<bool()> wanted)
+{
+    if (wanted())
+        builtAhead.push_back(form.name());
+}
+
 Form* FakeWindowSystem::openForm(const std::string& name) const
 {
     for (const Form* form : open_)

@@ -12,6 +12,7 @@
 #include "window/qt/qt_look.h"
 
 #include <QCloseEvent>
+#include <QImage>
 
 #include <map>
 #include <utility>
@@ -61,7 +62,6 @@ FormWindow::FormWindow(Form& form)
     const FormLayout& layout = form.layout();
     setObjectName(QString::fromStdString(layout.name));
     setWindowKind(layout);
-    buildClientArea(layout);
     buildMenus(layout);
 
     // The layout's size is the client area, below the menu bar.
@@ -76,6 +76,28 @@ FormWindow::FormWindow(Form& form)
 }
 
 FormWindow::~FormWindow() = default;
+
+void FormWindow::buildControls()
+{
+    if (client_ != nullptr || !attached())
+        return;
+    buildClientArea(form_->layout());
+}
+
+void FormWindow::drawAhead()
+{
+    if (drawnAhead_)
+        return;
+    drawnAhead_ = true;
+    // In strips, so that the scratch image stays small and adds nothing to
+    // the program's peak memory.
+    constexpr int stripHeight = 32;
+    const qreal ratio = devicePixelRatioF();
+    QImage strip(QSize(width(), stripHeight) * ratio, QImage::Format_RGB32);
+    strip.setDevicePixelRatio(ratio);
+    for (int top = 0; top < height(); top += stripHeight)
+        render(&strip, QPoint(), QRegion(0, top, width(), stripHeight));
+}
 
 void FormWindow::setWindowKind(const FormLayout& layout)
 {

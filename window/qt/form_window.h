@@ -20,10 +20,19 @@ namespace bingo {
 // The window of one form: its menu bar on top and below it the client area,
 // where every control stands at its laid-out place. The widgets only draw
 // the controls and pass input on; each follows its control's properties.
+// Built at first as the bare window with its menus, at its size, which is
+// all the window manager sees of it; the controls come with buildControls.
 class FormWindow final : public QMainWindow {
 public:
     explicit FormWindow(Form& form);
     ~FormWindow() override;
+
+    // Builds the client area and its controls, once.
+    void buildControls();
+    bool hasControls() const { return client_ != nullptr; }
+    // Draws the window once off screen, so that its fonts and glyphs are
+    // loaded before its first real drawing.
+    void drawAhead();
 
     QWidget& clientArea() { return *client_; }
     int menuBarHeight();
@@ -73,6 +82,7 @@ private:
     int handling_ = 0;
     std::vector<Label*> announcing_;
     QMargins expectedFrame_;
+    bool drawnAhead_ = false;
     CardKeys cardKeys_;
 };
 

@@ -10,8 +10,11 @@
 #include <QMargins>
 #include <QObject>
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace bingo {
@@ -28,12 +31,21 @@ public:
     void endProgram() override;
     TwipSize screenSize() override;
     FrameExtents frameOf(const Form& form) override;
+    void prepare(Form& form) override;
+    void prepareLater(Form& form, std::function<bool()> wanted) override;
 
     // The form's window while it is open, else nothing.
     FormWindow* windowOf(const Form& form) const;
 
 private:
+    class FontLookAhead;
+    // The bare window, its frame asked of the window manager at once.
+    FormWindow& bareWindowFor(Form& form);
+    // The window with its controls.
     FormWindow& windowFor(Form& form);
+    void watchFirstDrawing(FormWindow& window);
+    void drawn(const FormWindow* window);
+    void prepareNext();
     QMargins ownFrame(FormWindow& window);
     QMargins knownWindowFrame();
     int menuBarHeightOf(const FormLayout& layout);
@@ -45,6 +57,15 @@ private:
     QObject closer_;
     QMargins lastWindowFrame_;
     std::map<const FormWindow*, QMargins> askedFrames_;
+    std::set<const FormWindow*> unanswered_; // asked, the answer not read yet
+    // Shown and not yet drawn: windows prepared for later wait for these.
+    std::set<const FormWindow*> undrawn_;
+    struct Preparation {
+        Form* form;
+        std::function<bool()> wanted;
+    };
+    std::deque<Preparation> preparations_;
+    std::unique_ptr<FontLookAhead> fontLookAhead_;
     std::map<const FormLayout*, int> menuBarHeights_;
 };
 

@@ -24,29 +24,41 @@ namespace {
 constexpr auto frameExtentsWait = std::chrono::milliseconds(500);
 
 // The EWMH atoms over Qt's own X connection, interned once; nothing on
-// another platform.
-xcb_ewmh_connection_t* ewmh()
+// another platform. Asked for early, their answers are read when first used.
+struct Atoms {
+    xcb_ewmh_connection_t connection{};
+    xcb_intern_atom_cookie_t* cookies = nullptr;
+    bool asked = false;
+    bool ready = false;
+    ~Atoms()
+    {
+        if (ready)
+            xcb_ewmh_connection_wipe(&connection);
+    }
+};
+
+Atoms& askedAtoms()
 {
-    struct Atoms {
-        xcb_ewmh_connection_t connection{};
-        bool ready = false;
-        ~Atoms()
-        {
-            if (ready)
-                xcb_ewmh_connection_wipe(&connection);
-        }
-    };
     static Atoms atoms;
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
+    if (!atoms.asked) {
+        atoms.asked = true;
         auto* x11 = qGuiApp != nullptr
                         ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                         : nullptr;
         if (x11 != nullptr && x11->connection() != nullptr) {
-            xcb_intern_atom_cookie_t* cookies = xcb_ewmh_init_atoms(x11->connection(), &atoms.connection);
-            atoms.ready = xcb_ewmh_init_atoms_replies(&atoms.connection, cookies, nullptr) != 0;
+            atoms.cookies = xcb_ewmh_init_atoms(x11->connection(), &atoms.connection);
+            xcb_flush(x11->connection());
         }
+    }
+    return atoms;
+}
+
+xcb_ewmh_connection_t* ewmh()
+{
+    Atoms& atoms = askedAtoms();
+    if (atoms.cookies != nullptr) {
+        atoms.ready = xcb_ewmh_init_atoms_replies(&atoms.connection, atoms.cookies, nullptr) != 0;
+        atoms.cookies = nullptr;
     }
     return atoms.ready ? &atoms.connection : nullptr;
 }
@@ -54,6 +66,8 @@ xcb_ewmh_connection_t* ewmh()
 // The screen whose root the window stands on.
 int screenOf(xcb_ewmh_connection_t* ewmh, xcb_window_t window)
 {
+    if (ewmh->nb_screens <= 1)
+        return 0;
     std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
         xcb_query_tree_reply(ewmh->connection, xcb_query_tree(ewmh->connection, window), nullptr),
         &std::free);
@@ -68,18 +82,22 @@ int screenOf(xcb_ewmh_connection_t* ewmh, xcb_window_t window)
 bool answersFrameRequests(xcb_ewmh_connection_t* ewmh, int screen)
 {
     const xcb_window_t root = ewmh->screens[screen]->root;
+    // Both of the root's properties are asked at once: one round trip.
+    const auto checkCookie = xcb_ewmh_get_supporting_wm_check(ewmh, root);
+    const auto supportedCookie = xcb_ewmh_get_supported(ewmh, screen);
     xcb_window_t check = XCB_NONE;
     xcb_window_t itself = XCB_NONE;
-    if (xcb_ewmh_get_supporting_wm_check_reply(ewmh, xcb_ewmh_get_supporting_wm_check(ewmh, root),
-                                               &check, nullptr) == 0 ||
+    xcb_ewmh_get_atoms_reply_t supported{};
+    const bool hasCheck = xcb_ewmh_get_supporting_wm_check_reply(ewmh, checkCookie, &check, nullptr) != 0;
+    if (xcb_ewmh_get_supported_reply(ewmh, supportedCookie, &supported, nullptr) == 0)
+        return false;
+    if (!hasCheck ||
         xcb_ewmh_get_supporting_wm_check_reply(ewmh, xcb_ewmh_get_supporting_wm_check(ewmh, check),
                                                &itself, nullptr) == 0 ||
-        itself != check)
+        itself != check) {
+        xcb_ewmh_get_atoms_reply_wipe(&supported);
         return false;
-    xcb_ewmh_get_atoms_reply_t supported{};
-    if (xcb_ewmh_get_supported_reply(ewmh, xcb_ewmh_get_supported(ewmh, screen), &supported,
-                                     nullptr) == 0)
-        return false;
+    }
     const bool answers = std::find(supported.atoms, supported.atoms + supported.atoms_len,
                                    ewmh->_NET_REQUEST_FRAME_EXTENTS) !=
                          supported.atoms + supported.atoms_len;
@@ -89,20 +107,31 @@ bool answersFrameRequests(xcb_ewmh_connection_t* ewmh, int screen)
 
 } // namespace
 
-std::optional<QMargins> requestFrameExtents(QWidget& window)
+void askForWindowManagerAtoms() { askedAtoms(); }
+
+bool askFrameExtents(QWidget& window)
+{
+    xcb_ewmh_connection_t* connection = ewmh();
+    if (connection == nullptr)
+        return false;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const int screen = screenOf(connection, id);
+    if (!answersFrameRequests(connection, screen))
+        return false;
+    xcb_ewmh_request_frame_extents(connection, screen, id);
+    xcb_flush(connection->connection);
+    return true;
+}
+
+std::optional<QMargins> frameExtentsAnswer(QWidget& window)
 {
     xcb_ewmh_connection_t* connection = ewmh();
     if (connection == nullptr)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const int screen = screenOf(connection, id);
-    if (!answersFrameRequests(connection, screen))
-        return std::nullopt;
-
-    xcb_ewmh_request_frame_extents(connection, screen, id);
-    xcb_flush(connection->connection);
     // Qt reads the connection's events itself, so the answer is polled for
-    // rather than waited on as an event.
+    // rather than waited on as an event. Asked early, it is mostly there at
+    // the first look.
     const auto deadline = std::chrono::steady_clock::now() + frameExtentsWait;
     do {
         xcb_ewmh_get_extents_reply_t extents{};
@@ -113,6 +142,12 @@ std::optional<QMargins> requestFrameExtents(QWidget& window)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
+}
+
+void flushRequests()
+{
+    if (xcb_ewmh_connection_t* connection = ewmh())
+        xcb_flush(connection->connection);
 }
 
 void keepOffTaskbar(QWidget& window)

@@ -14,11 +14,24 @@
 // these do nothing.
 namespace bingo {
 
-// The frame the window manager will put around the window, asked before the
-// window is first mapped (_NET_REQUEST_FRAME_EXTENTS), so that a window can
-// be centred by its outer size from its first frame. Nothing when there is no
-// window manager that answers such requests.
-std::optional<QMargins> requestFrameExtents(QWidget& window);
+// Interns the atoms the requests below need, without waiting for the
+// answers: done once, as early as the X connection is there.
+void askForWindowManagerAtoms();
+
+// Asks the window manager what frame it will put around the window, before
+// the window is first mapped (_NET_REQUEST_FRAME_EXTENTS), so that a window
+// can be centred by its outer size from its first frame. False when there is
+// no window manager that answers such requests. The question is only sent:
+// the window manager answers while the caller goes on.
+bool askFrameExtents(QWidget& window);
+
+// The answer to askFrameExtents: waits for it a bounded time, and nothing
+// when none came.
+std::optional<QMargins> frameExtentsAnswer(QWidget& window);
+
+// Sends what Qt has queued for the X server (a window's map, its drawing)
+// before the program goes on with other work.
+void flushRequests();
 
 // Keeps a window that is not yet mapped off the task bar and the pager.
 void keepOffTaskbar(QWidget& window);

@@ -41,6 +41,8 @@ public:
 
     // Runs onLoad the first time the window is shown or measured.
     void show();
+    // Runs onLoad, if it has not run, and leaves the window hidden.
+    void load();
     // Closes the window; it can be shown again only by a new Form.
     void unload();
 

@@ -184,6 +184,30 @@ TEST_F(PlatformTest, SoundsReachThePlayerInTheirOrderOnceTheRedrawAskedForWithTh
     EXPECT_EQ(redraw.soundsBefore, 0u);
 }
 
+TEST_F(PlatformTest, WindowPreparedForLaterIsBuiltOnceTheShownWindowIsDrawnAndNotLoaded)
+{
+    Form& splash = make(frmLogoLayout());
+    Form& form1 = make(form1Layout().form);
+    bool loaded = false;
+    form1.onLoad = [&loaded] { loaded = true; };
+    Form& compact = make(frmBingo800Layout().form);
+    bool asked = false;
+    splash.show();
+    qt.windows().prepareLater(form1, [&asked] { return asked = true; });
+    qt.windows().prepareLater(compact, [] { return false; });
+    // Nothing is built for them before the splash is drawn.
+    EXPECT_EQ(qt.windows().windowOf(form1), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this, &compact] { return qt.windows().windowOf(compact); }, 5000));
+    EXPECT_TRUE(asked);
+    FormWindow* window = qt.windows().windowOf(form1);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->hasControls());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(loaded);
+    // A window not wanted is only measured.
+    EXPECT_FALSE(qt.windows().windowOf(compact)->hasControls());
+}
+
 TEST_F(PlatformTest, EndingTheProgramEndsTheEventLoopAtOnce)
 {
     QTimer::singleShot(0, [this] { qt.windows().endProgram(); });
