@@ -18,6 +18,7 @@
 // - the context switches, in 10 s of silence, of every thread the option
 //   adds to the program (the bench's own recorder and main thread left out).
 // The last line is one row of the table in docs/sound.md.
+#include "bench/sound/bench_measures.h"
 #include "bench/sound/player_options.h"
 #include "tests/support/monitor_recorder.h"
 #include "tests/support/recording_analysis.h"
@@ -44,58 +45,6 @@ using SteadyClock = std::chrono::steady_clock;
 namespace {
 
 const std::filesystem::path clipFolder = BINGO_CLIP_FOLDER;
-
-struct Summary {
-    double median, p90, p99, max;
-};
-
-Summary summarise(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double share) {
-        return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
-    };
-    return {at(0.5), at(0.9), at(0.99), values.back()};
-}
-
-double millisecondsIn(SteadyClock::duration span)
-{
-    return std::chrono::duration<double, std::milli>(span).count();
-}
-
-// Voluntary and forced context switches of every thread of this process,
-// by thread id.
-std::map<std::string, long> switchesByThread()
-{
-    std::map<std::string, long> switches;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream status(task.path() / "status");
-        std::string line;
-        long count = 0;
-        while (std::getline(status, line))
-            if (line.find("ctxt_switches:") != std::string::npos)
-                count += std::atol(line.substr(line.find(':') + 1).c_str());
-        switches[task.path().filename().string()] = count;
-    }
-    return switches;
-}
-
-ServerConfiguration configurationNamed(const std::string& name)
-{
-    if (name == "pulse48k")
-        return ServerConfiguration::PulseAudioAt48kHz;
-    if (name == "pipewire")
-        return ServerConfiguration::PipeWire;
-    return ServerConfiguration::PulseAudio;
-}
-
-int argument(int argc, char** argv, const std::string& name, int fallback)
-{
-    for (int i = 3; i < argc; ++i)
-        if (std::string(argv[i]).rfind(name + "=", 0) == 0)
-            return std::atoi(argv[i] + name.size() + 1);
-    return fallback;
-}
 
 PcmClip clipNamed(const std::string& name)
 {

@@ -13,6 +13,7 @@
 //   samples after it in that block;
 // - how often the player's threads wake while nothing plays, read from
 //   /proc/self/task/*/status.
+#include "bench/sound/bench_measures.h"
 #include "tests/support/monitor_recorder.h"
 #include "tests/support/recording_analysis.h"
 #include "tests/support/sound_server.h"
@@ -30,6 +31,7 @@
 #include <vector>
 
 using namespace bingo;
+using namespace bingo::bench;
 using namespace bingo::testing;
 using namespace std::chrono_literals;
 using SteadyClock = std::chrono::steady_clock;
@@ -37,60 +39,6 @@ using SteadyClock = std::chrono::steady_clock;
 namespace {
 
 const std::filesystem::path clipFolder = BINGO_CLIP_FOLDER;
-
-struct Summary {
-    double median, p99, max;
-};
-
-Summary summarise(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double share) {
-        return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
-    };
-    return {at(0.5), at(0.99), values.back()};
-}
-
-double millisecondsIn(SteadyClock::duration span)
-{
-    return std::chrono::duration<double, std::milli>(span).count();
-}
-
-// Voluntary and forced context switches of every thread of this process.
-std::map<std::string, long> switchesByThread()
-{
-    std::map<std::string, long> switches;
-    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream status(task.path() / "status");
-        std::string line, name;
-        long count = 0;
-        while (std::getline(status, line)) {
-            if (line.rfind("Name:", 0) == 0)
-                name = line.substr(line.find_first_not_of(" \t", 5));
-            else if (line.find("ctxt_switches:") != std::string::npos)
-                count += std::atol(line.substr(line.find(':') + 1).c_str());
-        }
-        switches[task.path().filename().string() + " " + name] = count;
-    }
-    return switches;
-}
-
-ServerConfiguration configurationNamed(const std::string& name)
-{
-    if (name == "pulse48k")
-        return ServerConfiguration::PulseAudioAt48kHz;
-    if (name == "pipewire")
-        return ServerConfiguration::PipeWire;
-    return ServerConfiguration::PulseAudio;
-}
-
-int argument(int argc, char** argv, const std::string& name, int fallback)
-{
-    for (int i = 2; i < argc; ++i)
-        if (std::string(argv[i]).rfind(name + "=", 0) == 0)
-            return std::atoi(argv[i] + name.size() + 1);
-    return fallback;
-}
 
 } // namespace
 
