@@ -4,6 +4,9 @@
 
 #include "bench/sound/bench_measures.h"
 
+#include "tests/support/recording_analysis.h"
+#include "tools/clip_synthesis.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +61,33 @@ int argument(int argc, char** argv, const std::string& name, int fallback)
         if (std::string(argv[i]).rfind(name + "=", 0) == 0)
             return std::atoi(argv[i] + name.size() + 1);
     return fallback;
+}
+
+PcmClip clipNamed(const std::string& name)
+{
+    for (auto& named : gameClips())
+        if (named.name == name)
+            return named.clip;
+    return {};
+}
+
+std::optional<double> firstSampleAfter(testing::MonitorRecorder& recorder, SoundPlayer& player,
+                                       const std::string& clipName,
+                                       std::chrono::milliseconds silence)
+{
+    using namespace std::chrono_literals;
+    const PcmClip clip = clipNamed(clipName);
+    recorder.recordFor(silence);
+    const std::size_t before = recorder.size();
+    const auto asked = std::chrono::steady_clock::now();
+    player.play(clipName);
+    recorder.recordFor(400ms);
+    const auto recording = recorder.samples();
+    const auto hearing = testing::findHearing(recording, clip, before);
+    const auto onset = testing::firstSoundAfter(recording, before);
+    if (!hearing || !onset || !hearing->whole(clip))
+        return std::nullopt;
+    return millisecondsIn(recorder.mixedAt(*onset) - asked);
 }
 
 } // namespace bingo::bench

@@ -6,10 +6,14 @@
 // wake-ups of their threads.
 #pragma once
 
+#include "tests/support/monitor_recorder.h"
 #include "tests/support/sound_server.h"
+#include "window/sound/pcm_clip.h"
+#include "window/toolkit/platform.h"
 
 #include <chrono>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,5 +36,16 @@ testing::ServerConfiguration configurationNamed(const std::string& name);
 
 // The value of a NAME=N argument, or fallback.
 int argument(int argc, char** argv, const std::string& name, int fallback);
+
+// The game's clip of that name, as the build made it.
+PcmClip clipNamed(const std::string& name);
+
+// Plays the clip after the given silence and gives the time from play() to
+// its first sample mixed: the arrival of the monitor's block that holds it,
+// less the time of the samples after it in that block. Nothing when the
+// clip is not heard whole.
+std::optional<double> firstSampleAfter(testing::MonitorRecorder& recorder, SoundPlayer& player,
+                                       const std::string& clipName,
+                                       std::chrono::milliseconds silence);
 
 } // namespace bingo::bench

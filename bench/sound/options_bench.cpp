@@ -46,14 +46,6 @@ namespace {
 
 const std::filesystem::path clipFolder = BINGO_CLIP_FOLDER;
 
-PcmClip clipNamed(const std::string& name)
-{
-    for (auto& named : gameClips())
-        if (named.name == name)
-            return named.clip;
-    return {};
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,19 +114,10 @@ int main(int argc, char** argv)
     const PcmClip click = clipNamed("click.wav");
     int unheard = 0;
     const auto onsetAfter = [&](std::chrono::milliseconds silence, std::vector<double>& into) {
-        recorder.recordFor(silence);
-        const std::size_t before = recorder.size();
-        const auto asked = SteadyClock::now();
-        player->play("click.wav");
-        recorder.recordFor(400ms);
-        const auto recording = recorder.samples();
-        const auto hearing = findHearing(recording, click, before);
-        const auto onset = firstSoundAfter(recording, before);
-        if (!hearing || !onset || !hearing->whole(click)) {
+        if (const auto delay = firstSampleAfter(recorder, *player, "click.wav", silence))
+            into.push_back(*delay);
+        else
             ++unheard;
-            return;
-        }
-        into.push_back(millisecondsIn(recorder.mixedAt(*onset) - asked));
     };
     std::vector<double> afterShort, afterLong;
     for (int i = 0; i < trials; ++i)

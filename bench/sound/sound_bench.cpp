@@ -84,26 +84,11 @@ int main(int argc, char** argv)
     }
 
     // play() to the first sample mixed.
-    const PcmClip click = [] {
-        for (auto& named : gameClips())
-            if (named.name == "click.wav")
-                return named.clip;
-        return PcmClip{};
-    }();
     const auto onsetAfter = [&](std::chrono::milliseconds silence, std::vector<double>& into) {
-        recorder.recordFor(silence);
-        const std::size_t before = recorder.size();
-        const auto asked = SteadyClock::now();
-        player->play("click.wav");
-        recorder.recordFor(400ms);
-        const auto recording = recorder.samples();
-        const auto hearing = findHearing(recording, click, before);
-        const auto onset = firstSoundAfter(recording, before);
-        if (!hearing || !onset || !hearing->whole(click)) {
+        if (const auto delay = firstSampleAfter(recorder, *player, "click.wav", silence))
+            into.push_back(*delay);
+        else
             std::printf("  a click was not heard whole\n");
-            return;
-        }
-        into.push_back(millisecondsIn(recorder.mixedAt(*onset) - asked));
     };
     std::vector<double> afterShort, afterLong;
     for (int i = 0; i < trials; ++i)
