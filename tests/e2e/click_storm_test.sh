@@ -93,6 +93,21 @@ looked=$(wait_until 5000 card1_cleared) || fail "card 1 still shows marks 5 s af
 # finest this can tell.
 expect "milliseconds from the key to card 1 seen cleared" "$looked" "< 300"
 
+# Under openbox the storm's last presses still reach the game after that
+# New: the X server holds the pointer at each press until openbox lets it
+# go, while the key goes straight through. So card 1 is left to settle (no
+# change for half a second) and a second New clears it for the runs.
+settled=""
+for (( look = 0; look < 40; look++ )); do
+  read_card1
+  [[ "${counts[*]}" == "$settled" ]] && break
+  settled="${counts[*]}"
+  sleep 0.5
+done
+(( look < 40 )) || fail "card 1 was still changing 20 s after the clicks"
+"$input_burst" keys 1 1 n Control_L >/dev/null
+wait_until 5000 card1_cleared >/dev/null || fail "card 1 still shows marks 5 s after the second New"
+
 # Runs of N clicks 2 ms apart: presses 1, 3, 5... are clicks, 2, 4... the
 # second halves of double clicks, so a run is (N + 1) / 2 clicks. Each run
 # here is an odd number of clicks, so its cell turns over and the next run
