@@ -72,11 +72,16 @@ void VirtualScheduler::advance(Milliseconds span)
     now_ = target;
 }
 
+void FakeWindowSystem::noteOpen(const Form& form)
+{
+    if (std::find(open_.begin(), open_.end(), &form) == open_.end())
+        open_.push_back(&form);
+}
+
 void FakeWindowSystem::show(Form& form)
 {
     shown.push_back(form.name());
-    if (std::find(open_.begin(), open_.end(), &form) == open_.end())
-        open_.push_back(&form);
+    noteOpen(form);
 }
 
 void FakeWindowSystem::close(Form& form)
@@ -87,15 +92,13 @@ void FakeWindowSystem::close(Form& form)
 
 FrameExtents FakeWindowSystem::frameOf(const Form& form)
 {
-    if (std::find(open_.begin(), open_.end(), &form) == open_.end())
-        open_.push_back(&form);
+    noteOpen(form);
     return frame;
 }
 
 void FakeWindowSystem::load(Form& form)
 {
-    if (std::find(open_.begin(), open_.end(), &form) == open_.end())
-        open_.push_back(&form);
+    noteOpen(form);
 }
 
 void FakeWindowSystem::prepareLater(Form& form, std::function<bool()> wanted)

@@ -74,6 +74,7 @@ public:
     int programEnds = 0;
 
 private:
+    void noteOpen(const Form& form);
     std::vector<const Form*> open_;
 };
 

@@ -73,11 +73,11 @@ public:
     {
         std::vector<QFont> fonts{QApplication::font()};
         std::vector<FontSpec> seen;
-        auto add = [&](const FontSpec& spec) {
-            if (std::find(seen.begin(), seen.end(), spec) != seen.end())
+        auto add = [&](const FontSpec& design) {
+            if (std::find(seen.begin(), seen.end(), design) != seen.end())
                 return;
-            seen.push_back(spec);
-            fonts.push_back(qtFont(spec));
+            seen.push_back(design);
+            fonts.push_back(qtFont(design));
         };
         for (const LabelSpec& label : layout.labels)
             add(label.font);
