@@ -1,0 +1,88 @@
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by scripts/test: everything the tests start carries one marker in
+# its environment, and every temporary folder lies in one private $TMPDIR,
+# so that at the end whatever a test left behind (a server, a screen, a
+# folder, a stale X lock or socket) can be named, cleared away and counted
+# as a failure. The tests end what they start themselves; this finds what
+# escaped them, also after a test was killed.
+
+# mark_test_run: exports the marker and the private $TMPDIR.
+mark_test_run() {
+  BINGO_TEST_RUN="bingo-test-$$-$(date +%s%N)"
+  export BINGO_TEST_RUN
+  leftovers_since=$(mktemp "${TMPDIR:-/tmp}/bingo-test-start-XXXXXX")
+  TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/bingo-test-XXXXXX")
+  export TMPDIR
+}
+
+# marked_processes: the processes, other than this shell, whose
+# environment holds this run's marker. Reads /proc with builtins alone, so
+# that no helper process of its own is found.
+marked_processes() {
+  local entry pid
+  for entry in /proc/[0-9]*; do
+    pid=${entry#/proc/}
+    [[ $pid == "$$" || $pid == "$BASHPID" ]] && continue
+    while IFS= read -r -d '' line; do
+      if [[ $line == "BINGO_TEST_RUN=$BINGO_TEST_RUN" ]]; then
+        echo "$pid"
+        break
+      fi
+    done 2>/dev/null <"$entry/environ" || true
+  done
+}
+
+describe_process() {
+  local command=""
+  [[ -r /proc/$1/cmdline ]] && command=$(tr '\0' ' ' <"/proc/$1/cmdline" 2>/dev/null)
+  echo "process $1: ${command:-(gone)}"
+}
+
+# stale_x_files: X lock files and sockets made since the run began whose
+# server is no longer running (a screen killed before it could tidy up).
+stale_x_files() {
+  local lock number pid
+  for lock in /tmp/.X*-lock; do
+    [[ -e $lock && $lock -nt $leftovers_since ]] || continue
+    number=${lock#/tmp/.X}
+    number=${number%-lock}
+    pid=$(tr -dc '0-9' <"$lock" 2>/dev/null || true)
+    if [[ -z $pid ]] || ! kill -0 "$pid" 2>/dev/null; then
+      echo "$lock"
+      [[ -e /tmp/.X11-unix/X$number ]] && echo "/tmp/.X11-unix/X$number"
+    fi
+  done
+}
+
+# check_leftovers: names, ends and removes what the tests left; returns 1
+# if there was anything.
+check_leftovers() {
+  local found=() pid path
+  mapfile -t pids < <(marked_processes)
+  for pid in "${pids[@]}"; do
+    found+=("$(describe_process "$pid")")
+  done
+  if (( ${#pids[@]} )); then
+    kill -TERM "${pids[@]}" 2>/dev/null || true
+    for _ in $(seq 50); do
+      mapfile -t pids < <(marked_processes)
+      (( ${#pids[@]} )) || break
+      sleep 0.1
+    done
+    (( ${#pids[@]} )) && kill -KILL "${pids[@]}" 2>/dev/null || true
+  fi
+  for path in "$TMPDIR"/* "$TMPDIR"/.[!.]*; do
+    [[ -e $path || -L $path ]] && found+=("temporary: $path")
+  done
+  while IFS= read -r path; do
+    [[ -n $path ]] && found+=("stale X file: $path") && rm -f "$path"
+  done < <(stale_x_files)
+  rm -rf "$TMPDIR" "$leftovers_since"
+  (( ${#found[@]} == 0 )) && return 0
+  echo "The tests left these behind (now ended and removed):" >&2
+  printf '  %s\n' "${found[@]}" >&2
+  return 1
+}
