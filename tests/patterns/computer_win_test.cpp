@@ -16,6 +16,35 @@ using namespace bingo;
 
 namespace {
 
+// A new game for each of the cells, called last after the others: the
+// computer wins on its call and not one call before. `deal` puts numbers of
+// its own on the computer's card after New.
+void expectAWinOnWhicheverCellComesLast(GameTable& table, const std::vector<int>& cells,
+                                        void (*deal)(ControlArray<Label>&) = nullptr)
+{
+    GameWindow& window = table.window;
+    for (int last : cells) {
+        table.clickNew();
+        if (deal != nullptr)
+            deal(window.lblComp);
+        std::vector<int> order;
+        for (int cell : cells)
+            if (cell != last)
+                order.push_back(cell);
+        order.push_back(last);
+        putFirst(window.lstTemp, numbersIn(window.lblComp, order));
+        const std::string number = window.lblComp[last].text();
+
+        table.waitCalls(static_cast<int>(order.size()) - 1);
+        EXPECT_EQ(window.lblMessages.text(), "") << "before " << number << " in cell " << last;
+        table.waitCalls(1);
+        EXPECT_EQ(window.lblDrawnN.text(), number);
+        EXPECT_EQ(looks::lookOf(window.lblComp[last]), looks::marked) << number;
+        EXPECT_EQ(window.lblMessages.text(), "Computer Wins!")
+            << "on the call of " << number << " in cell " << last;
+    }
+}
+
 class ComputerWin : public ::testing::TestWithParam<WinningCase> {
 protected:
     GameTable table{std::get<0>(GetParam()).layout()};
@@ -70,20 +99,7 @@ TEST_P(ComputerWin, IsAnnouncedAgainWithItsLaughWhenCallsResume)
 TEST_P(ComputerWin, WaitsForEachCellOfThePatternWhicheverIsCalledLast)
 {
     table.clickPattern(winning.pattern);
-    for (int last : winning.cells) {
-        table.clickNew();
-        std::vector<int> order;
-        for (int cell : winning.cells)
-            if (cell != last)
-                order.push_back(cell);
-        order.push_back(last);
-        putFirst(window.lstTemp, numbersIn(window.lblComp, order));
-
-        table.waitCalls(static_cast<int>(order.size()) - 1);
-        EXPECT_EQ(window.lblMessages.text(), "") << "with cell " << last << " not yet called";
-        table.waitCalls(1);
-        EXPECT_EQ(window.lblMessages.text(), "Computer Wins!") << "with cell " << last << " called last";
-    }
+    expectAWinOnWhicheverCellComesLast(table, winning.cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,24 +116,7 @@ protected:
 TEST_P(ComputerWinOnEndNumbers, ComesWithTheCallOfEachEndNumberCalledLast)
 {
     table.clickPattern(set.pattern);
-    for (int lastCell : set.cells) {
-        table.clickNew();
-        dealEndNumbers(window.lblComp);
-        const std::string last = std::to_string(endNumberAt(lastCell));
-        std::vector<std::string> order;
-        for (int cell : set.cells)
-            if (cell != lastCell)
-                order.push_back(std::to_string(endNumberAt(cell)));
-        order.push_back(last);
-        putFirst(window.lstTemp, order);
-
-        table.waitCalls(static_cast<int>(order.size()) - 1);
-        EXPECT_EQ(window.lblMessages.text(), "") << "before " << last << " was called";
-        table.waitCalls(1);
-        EXPECT_EQ(window.lblDrawnN.text(), last);
-        EXPECT_EQ(looks::lookOf(window.lblComp[lastCell]), looks::marked) << last;
-        EXPECT_EQ(window.lblMessages.text(), "Computer Wins!") << "on the call of " << last;
-    }
+    expectAWinOnWhicheverCellComesLast(table, set.cells, dealEndNumbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
