@@ -226,7 +226,7 @@ TEST_P(ClaimOnEndNumbers, WinsOnlyWhenEachOfItsNumbersWasCalled)
                 << "card " << card << ", " << endNumberAt(cell) << " marked but not called";
         }
         claimWithAllCalledBut(card, 0);
-        EXPECT_EQ(message(), "You Win!") << "card " << card;
+        EXPECT_EQ(message(), "You Win!") << "card " << card << ", every number called";
     }
 }
 
