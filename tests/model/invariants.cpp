@@ -79,8 +79,9 @@ std::vector<std::string> Invariants::check(const GameEvent& event, const WindowS
     }
 
     // The computer's marks: its called numbers and the free centre.
-    const CardLooks& computer = after.cards[0];
-    for (int cell = 0; cell < 25; ++cell) {
+    BINGO_REQUIRE(!after.cards.empty(), "the window holds no cards");
+    for (int cell = 0; cell < 25 && !after.cards.empty(); ++cell) {
+        const CardLooks& computer = after.cards.front();
         const int number = numberOf(computer[cell].caption);
         const bool called = number >= 1 && number <= 75 && after.board[static_cast<std::size_t>(number - 1)];
         BINGO_REQUIRE((computer[cell].back == Tone::Blue) == (cell == centre || called),

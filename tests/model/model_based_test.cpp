@@ -12,11 +12,13 @@
 #include <rapidcheck/state.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 // Long random play on a game window, held after every event against the
 // rules model and the invariants. A failure shrinks to a short sequence of
-// events, seeds included, that replays the same way.
+// events, seeds included, that replays the same way, and names the seed of
+// the run that found it.
 namespace bingo::model {
 
 namespace {
@@ -147,7 +149,33 @@ void playAtRandom(WindowKind kind)
 
 } // namespace
 
-RC_GTEST_PROP(RandomPlay, LargeWindowFollowsTheRules, ()) { playAtRandom(WindowKind::Form1); }
-RC_GTEST_PROP(RandomPlay, CompactWindowFollowsTheRules, ()) { playAtRandom(WindowKind::frmBingo800); }
+namespace {
+
+// A failure names the run it came from: RapidCheck's configuration, seed
+// included, and this very test, so that the same run plays again. (RapidCheck
+// also prints the configuration when it starts, which is what is left if the
+// run dies.)
+template <typename Property>
+void checkAndNameTheRun(Property property)
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    SCOPED_TRACE("to play this run again: RC_PARAMS=\"" +
+                 rc::detail::configToMinimalString(rc::detail::configuration()) + "\" " +
+                 std::filesystem::read_symlink("/proc/self/exe").string() + " --gtest_filter=" +
+                 test->test_suite_name() + "." + test->name());
+    rc::detail::checkGTest(property);
+}
+
+} // namespace
+
+TEST(RandomPlay, LargeWindowFollowsTheRules)
+{
+    checkAndNameTheRun([] { playAtRandom(WindowKind::Form1); });
+}
+
+TEST(RandomPlay, CompactWindowFollowsTheRules)
+{
+    checkAndNameTheRun([] { playAtRandom(WindowKind::frmBingo800); });
+}
 
 } // namespace bingo::model

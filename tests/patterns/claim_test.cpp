@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "end_numbers_card.h"
 #include "pattern_pictures.h"
 
 #include "card_grid/card_grid.h"
@@ -106,17 +107,17 @@ private:
     GameTable table_;
 };
 
-class ClaimEveryPattern : public ::testing::TestWithParam<PatternCase>,
+class ClaimEveryPattern : public ::testing::TestWithParam<WinningCase>,
                           public GameOnTable {
 protected:
     ClaimEveryPattern() : GameOnTable(std::get<0>(GetParam()).layout())
     {
-        choosePattern(pattern.index);
+        choosePattern(winning.pattern);
         startGame();
     }
 
-    const PatternPicture& pattern = std::get<1>(GetParam());
-    const std::vector<int> cells = pattern.numberedCells();
+    const WinningCells& winning = std::get<1>(GetParam());
+    const std::vector<int>& cells = winning.cells;
 
     enum class Lacking { Mark, Call };
 
@@ -135,7 +136,7 @@ protected:
 
     void expectFailedClaim(int beepsBefore)
     {
-        EXPECT_EQ(message(), pattern.noBingoText);
+        EXPECT_EQ(message(), winning.noBingoText);
         EXPECT_EQ(fake().beeper.beeps, beepsBefore + 1);
         EXPECT_FALSE(window().Timer1.enabled());
         EXPECT_TRUE(window().Timer2.enabled());
@@ -187,8 +188,51 @@ TEST_P(ClaimEveryPattern, AClaimBeforeTheFirstCallFailsWhateverIsMarked)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TenPatterns, ClaimEveryPattern,
-    everyPatternInBothWindows(), printedName);
+    PatternsAndLines, ClaimEveryPattern,
+    everyWinningSetInBothWindows(), printedName);
+
+class ClaimOnEndNumbers : public ::testing::TestWithParam<std::tuple<WindowCase, EndNumbersSet>>,
+                          public GameOnTable {
+protected:
+    ClaimOnEndNumbers() : GameOnTable(std::get<0>(GetParam()).layout())
+    {
+        choosePattern(set.pattern);
+    }
+
+    const EndNumbersSet& set = std::get<1>(GetParam());
+
+    // A new game with the end numbers on the card, the set's cells marked
+    // and every number on the board called but `uncalled` (0 for none).
+    void claimWithAllCalledBut(int card, int uncalled)
+    {
+        startGame();
+        dealEndNumbers(playerCard(window(), card));
+        for (int cell : set.cells)
+            mark(card, cell);
+        for (int number = 1; number <= 75; ++number)
+            if (number != uncalled)
+                call(number);
+        claim();
+    }
+};
+
+TEST_P(ClaimOnEndNumbers, WinsOnlyWhenEachOfItsNumbersWasCalled)
+{
+    const int lastCard = static_cast<int>(window().playerCards.size());
+    for (int card : {1, lastCard}) {
+        for (int cell : set.cells) {
+            claimWithAllCalledBut(card, endNumberAt(cell));
+            EXPECT_EQ(message(), set.noBingoText)
+                << "card " << card << ", " << endNumberAt(cell) << " marked but not called";
+        }
+        claimWithAllCalledBut(card, 0);
+        EXPECT_EQ(message(), "You Win!") << "card " << card << ", every number called";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndNumbers, ClaimOnEndNumbers,
+    ::testing::Combine(bothWindows(), ::testing::ValuesIn(endNumberSets())), printedName);
 
 struct ClaimTest : ::testing::Test, GameOnTable {
     ClaimTest() : GameOnTable(form1Layout()) { startGame(); }

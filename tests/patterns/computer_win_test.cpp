@@ -2,7 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "end_numbers_card.h"
+#include "pattern_pictures.h"
+
 #include "tests/support/game_table.h"
+#include "tests/support/looks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,36 +16,36 @@ using namespace bingo;
 
 namespace {
 
-// A pattern and the computer's cells whose numbers complete it, the free
-// centre left out since it is always marked.
-struct WinningCells {
-    const char* name;
-    int pattern;
-    std::vector<int> cells;
-};
+// A new game for each of the cells, called last after the others: the
+// computer wins on its call and not one call before. `deal` puts numbers of
+// its own on the computer's card after New.
+void expectAWinOnWhicheverCellComesLast(GameTable& table, const std::vector<int>& cells,
+                                        void (*deal)(ControlArray<Label>&) = nullptr)
+{
+    GameWindow& window = table.window;
+    for (int last : cells) {
+        table.clickNew();
+        if (deal != nullptr)
+            deal(window.lblComp);
+        std::vector<int> order;
+        for (int cell : cells)
+            if (cell != last)
+                order.push_back(cell);
+        order.push_back(last);
+        putFirst(window.lstTemp, numbersIn(window.lblComp, order));
+        const std::string number = window.lblComp[last].text();
 
-void PrintTo(const WinningCells& winning, std::ostream* out) { *out << winning.name; }
+        table.waitCalls(static_cast<int>(order.size()) - 1);
+        EXPECT_EQ(window.lblMessages.text(), "") << "before " << number << " in cell " << last;
+        table.waitCalls(1);
+        EXPECT_EQ(window.lblDrawnN.text(), number);
+        EXPECT_EQ(looks::lookOf(window.lblComp[last]), looks::marked) << number;
+        EXPECT_EQ(window.lblMessages.text(), "Computer Wins!")
+            << "on the call of " << number << " in cell " << last;
+    }
+}
 
-const std::vector<WinningCells> winningCells{
-    {"SingleBingoColumnB", 0, {0, 1, 2, 3, 4}},
-    {"SingleBingoTopRow", 0, {0, 5, 10, 15, 20}},
-    // Lines through the free centre need only four numbers.
-    {"SingleBingoColumnN", 0, {10, 11, 13, 14}},
-    {"SingleBingoMiddleRow", 0, {2, 7, 17, 22}},
-    {"SingleBingoFallingDiagonal", 0, {0, 6, 18, 24}},
-    {"SingleBingoRisingDiagonal", 0, {4, 8, 16, 20}},
-    {"LetterT", 1, {0, 5, 10, 11, 13, 14, 15, 20}},
-    {"FourCorners", 2, {0, 4, 20, 24}},
-    {"LetterH", 3, {0, 1, 2, 3, 4, 7, 17, 20, 21, 22, 23, 24}},
-    {"LetterX", 4, {0, 4, 6, 8, 16, 18, 20, 24}},
-    {"PictureFrame", 5, {0, 1, 2, 3, 4, 5, 9, 10, 14, 15, 19, 20, 21, 22, 23, 24}},
-    {"Number7", 6, {0, 4, 5, 8, 10, 15, 16, 20}},
-    {"LetterZ", 7, {0, 4, 5, 8, 9, 10, 14, 15, 16, 19, 20, 24}},
-    {"LetterN", 8, {0, 1, 2, 3, 4, 6, 18, 20, 21, 22, 23, 24}},
-    {"CoverAll", 9, everyCellButTheCentre()},
-};
-
-class ComputerWin : public ::testing::TestWithParam<std::tuple<WindowCase, WinningCells>> {
+class ComputerWin : public ::testing::TestWithParam<WinningCase> {
 protected:
     GameTable table{std::get<0>(GetParam()).layout()};
     GameWindow& window = table.window;
@@ -91,11 +95,33 @@ TEST_P(ComputerWin, IsAnnouncedAgainWithItsLaughWhenCallsResume)
     EXPECT_EQ(table.soundsPlayed("haha.wav"), 2);
 }
 
+// The free centre is the only cell a pattern may go without.
+TEST_P(ComputerWin, WaitsForEachCellOfThePatternWhicheverIsCalledLast)
+{
+    table.clickPattern(winning.pattern);
+    expectAWinOnWhicheverCellComesLast(table, winning.cells);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    EveryPatternInBothWindows, ComputerWin,
-    ::testing::Combine(bothWindows(),
-                       ::testing::ValuesIn(winningCells)),
-    printedName);
+    PatternsAndLines, ComputerWin, everyWinningSetInBothWindows(), printedName);
+
+class ComputerWinOnEndNumbers
+    : public ::testing::TestWithParam<std::tuple<WindowCase, EndNumbersSet>> {
+protected:
+    GameTable table{std::get<0>(GetParam()).layout()};
+    GameWindow& window = table.window;
+    const EndNumbersSet& set = std::get<1>(GetParam());
+};
+
+TEST_P(ComputerWinOnEndNumbers, ComesWithTheCallOfEachEndNumberCalledLast)
+{
+    table.clickPattern(set.pattern);
+    expectAWinOnWhicheverCellComesLast(table, set.cells, dealEndNumbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EndNumbers, ComputerWinOnEndNumbers,
+    ::testing::Combine(bothWindows(), ::testing::ValuesIn(endNumberSets())), printedName);
 
 class LastCall : public EachWindow {};
 

@@ -75,6 +75,7 @@ TEST_P(Dealing, FreeCentreStaysEmptyAndMarkedThroughEveryGame)
     std::vector<SeenCell> centres;
     for (auto* card : window.allCards())
         centres.push_back(looksOf(*card)[12]);
+    ASSERT_FALSE(centres.empty()) << "the window has no cards";
     ASSERT_EQ(centres.front().back, palette(9));
     ASSERT_EQ(centres.front().text, "");
 

@@ -146,11 +146,14 @@ TEST_P(ClickIn, EveryClickSoundsAndChangesNothingButItsCell)
         ++cards;
         for (int index = 0; index < 25; ++index) {
             Label& cell = (*card)[index];
+            const std::string key = cell.name() + "(" + std::to_string(index) + ")";
             const auto before = windowState(window, opened.fake);
+            ASSERT_EQ(before.count(key), 1u) << "the window holds no " << key;
+            const std::size_t heard = opened.fake.sound.played.size();
             cell.click();
             auto after = windowState(window, opened.fake);
+            ASSERT_EQ(opened.fake.sound.played.size(), heard + 1) << "one sound for a click on " << key;
             EXPECT_EQ(opened.fake.sound.played.back(), "click.wav");
-            const std::string key = cell.name() + "(" + std::to_string(index) + ")";
             if (index != 12) {
                 EXPECT_NE(after[key], before.at(key)) << key;
             }

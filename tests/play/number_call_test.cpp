@@ -28,6 +28,7 @@ TEST_P(NumberCall, FirstNumberComesOneIntervalAfterNewAndNotBefore)
     const Milliseconds interval(GetParam().startIntervalMs);
     table.clickNew();
     const std::vector<std::string> queued = queueItems(window.lstTemp);
+    ASSERT_EQ(queued.size(), 75u) << "New left the draw queue short";
 
     table.fake.scheduler.advance(interval - 1ms);
     expectNothingCalledYet();
@@ -65,6 +66,7 @@ TEST_P(NumberCall, BoardShowsExactlyTheNumbersCalledSoFar)
 {
     startGameOfSeventyFiveCalls(table);
     const std::vector<std::string> queued = queueItems(window.lstTemp);
+    ASSERT_EQ(queued.size(), 75u) << "New left the draw queue short";
     for (int calls = 1; calls <= 75; ++calls) {
         table.waitCalls(1);
         ASSERT_EQ(visibleLabels(window.lblDrawnNos), calls);
@@ -123,6 +125,7 @@ TEST_P(NumberCall, PlayerCardsNeverChange)
 TEST_P(NumberCall, SeventyFifthCallEmptiesTheQueueStopsTheCallsAndStillTestsTheCard)
 {
     startGameOfSeventyFiveCalls(table);
+    ASSERT_EQ(window.lstTemp.listCount(), 75) << "New left the draw queue short";
     const std::string last = queueItems(window.lstTemp).back();
     table.waitCalls(74);
     ASSERT_EQ(window.lstTemp.listCount(), 1);

@@ -124,6 +124,7 @@ TEST_P(WindowChoice, TheWindowToBeChosenIsPreparedWhileTheSplashShows)
     ASSERT_NE(form1, nullptr);
     EXPECT_NE(form1->label("lblMessages").text(), "Welcome to BINGO!");
     fake.scheduler.advance(2500ms);
+    ASSERT_FALSE(fake.windows.shown.empty()) << "no window shown after the splash";
     EXPECT_EQ(fake.windows.shown.back(), GetParam().expected);
 }
 

@@ -17,8 +17,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
+
+// A colour in a failure reads "rgb(212, 208, 200)", not as its bytes.
+inline void PrintTo(const QColor& colour, std::ostream* out)
+{
+    *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
+}
 
 namespace bingo {
 
@@ -65,18 +72,12 @@ W& widget(QWidget& window, const char* name)
     return *found;
 }
 
-// A colour as drawn: an exact RGB value, or what the theme gives a role.
-struct Shade {
-    QColor rgb;
-    QPalette::ColorRole role = QPalette::NoRole;
-
-    QColor resolved() const
-    {
-        return role == QPalette::NoRole ? rgb : QApplication::palette().color(role);
-    }
-};
-
-inline Shade rgb(int red, int green, int blue) { return {QColor(red, green, blue)}; }
-inline Shade theme(QPalette::ColorRole role) { return {QColor(), role}; }
+// The game's own classic light palette as a player sees it, whatever the
+// desktop's theme: a window's document colours are white and black, its
+// face the classic light grey. Written out here, apart from the game's
+// palette, so that a wrong palette shows.
+inline const QColor classicWindowBackground{255, 255, 255};
+inline const QColor classicWindowText{0, 0, 0};
+inline const QColor classicFace{212, 208, 200};
 
 } // namespace bingo

@@ -59,14 +59,27 @@ TEST_P(GameWindowDifferences, AreFieldsOfTheLayoutAndItsControlsFollowThem)
         EXPECT_EQ(find(form.labels, "lblCard" + std::to_string(card)) != nullptr, exists) << card;
     }
     EXPECT_EQ(find(form.menus, "mnuCards") != nullptr, expected.cardsMenu);
-    ASSERT_NE(find(form.timers, "Timer1"), nullptr);
-    EXPECT_EQ(find(form.timers, "Timer1")->intervalMs, expected.callIntervalMs);
-    EXPECT_EQ(find(form.timers, "Timer2")->intervalMs, 3000);
-    EXPECT_EQ(find(form.buttons, "cmdPauseResume")->text, expected.pauseResumeCaption);
-    EXPECT_EQ(find(form.menus, "mnuOptions")->items[2].caption, expected.fourCorners);
-    EXPECT_EQ(find(form.menus, "mnuSpeed")->caption, expected.speedMenu);
-    EXPECT_EQ(find(form.menus, "mnuSpeed")->itemName, expected.speedItems);
-    EXPECT_EQ(find(form.menus, "mnuGame")->items[0].shortcut, expected.newShortcut);
+    const auto* timer1 = find(form.timers, "Timer1");
+    const auto* timer2 = find(form.timers, "Timer2");
+    const auto* pauseResume = find(form.buttons, "cmdPauseResume");
+    const auto* options = find(form.menus, "mnuOptions");
+    const auto* speed = find(form.menus, "mnuSpeed");
+    const auto* gameMenu = find(form.menus, "mnuGame");
+    ASSERT_NE(timer1, nullptr) << "no Timer1";
+    ASSERT_NE(timer2, nullptr) << "no Timer2";
+    ASSERT_NE(pauseResume, nullptr) << "no cmdPauseResume";
+    ASSERT_NE(options, nullptr) << "no mnuOptions";
+    ASSERT_NE(speed, nullptr) << "no mnuSpeed";
+    ASSERT_NE(gameMenu, nullptr) << "no mnuGame";
+    ASSERT_EQ(options->items.size(), 10u) << "the Options menu's items";
+    ASSERT_FALSE(gameMenu->items.empty()) << "the Game menu has no items";
+    EXPECT_EQ(timer1->intervalMs, expected.callIntervalMs);
+    EXPECT_EQ(timer2->intervalMs, 3000);
+    EXPECT_EQ(pauseResume->text, expected.pauseResumeCaption);
+    EXPECT_EQ(options->items[2].caption, expected.fourCorners);
+    EXPECT_EQ(speed->caption, expected.speedMenu);
+    EXPECT_EQ(speed->itemName, expected.speedItems);
+    EXPECT_EQ(gameMenu->items[0].shortcut, expected.newShortcut);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -43,7 +43,7 @@ TEST_F(Binding, CellShowsEachNewTextAndColour)
     EXPECT_EQ(drawn(widgetOfCell, QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(drawn(widgetOfCell, QPalette::WindowText), QColor(255, 255, 255));
     cell.setBackColour(windowBackground);
-    EXPECT_EQ(drawn(widgetOfCell, QPalette::Window), QApplication::palette().color(QPalette::Base));
+    EXPECT_EQ(drawn(widgetOfCell, QPalette::Window), classicWindowBackground);
 }
 
 // Qt would give a focusable label a rich-text document at each new text.

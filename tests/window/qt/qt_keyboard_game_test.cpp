@@ -7,11 +7,13 @@
 // to every called number on the shown cards with Tab and the arrows and
 // marks it with Space, hearing each click; once a card has a line, Shift+Tab
 // reaches Bingo and Enter claims. A game the computer wins first is started
-// afresh, as a player would.
+// afresh, as a player would. And the exact way Tab, Shift+Tab and the arrows
+// take the focus round both windows.
 #include "startup/game_handlers.h"
 #include "card_grid/game_window.h"
 #include "window/qt/qt_window_system.h"
 #include "tests/support/fake_platform.h"
+#include "tests/support/game_table.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +28,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct KeyboardGame : ::testing::Test {
+// A game window shown on the real widgets, with the real rules behind it.
+struct KeyboardPlay {
+    explicit KeyboardPlay(const GameWindowLayout& layout) : game{layout, platform, random}
+    {
+        connectGameHandlers(game, [] {});
+        game.form.show();
+        window = windows.windowOf(game.form);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    ~KeyboardPlay() { game.form.unload(); }
+
     VirtualScheduler scheduler;
     RecordingSoundPlayer sound;
     CountingBeeper beeper;
@@ -34,17 +46,8 @@ struct KeyboardGame : ::testing::Test {
     QtWindowSystem windows;
     Platform platform{scheduler, sound, beeper, clock, windows};
     ClockSeededRandom random{clock};
-    GameWindow game{form1Layout(), platform, random};
+    GameWindow game;
     QWidget* window = nullptr;
-
-    KeyboardGame()
-    {
-        connectGameHandlers(game, [] {});
-        game.form.show();
-        window = windows.windowOf(game.form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    ~KeyboardGame() override { game.form.unload(); }
 
     static std::string focused()
     {
@@ -55,6 +58,27 @@ struct KeyboardGame : ::testing::Test {
     {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
+
+    // What has the focus after each of `presses` presses of the key.
+    static std::vector<std::string> focusAfter(int presses, Qt::Key key,
+                                        Qt::KeyboardModifiers modifiers = {})
+    {
+        std::vector<std::string> seen;
+        for (int i = 0; i < presses; ++i) {
+            press(key, modifiers);
+            seen.push_back(focused());
+        }
+        return seen;
+    }
+    static std::vector<std::string> tabs(int presses) { return focusAfter(presses, Qt::Key_Tab); }
+    static std::vector<std::string> backTabs(int presses)
+    {
+        return focusAfter(presses, Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+};
+
+struct KeyboardGame : ::testing::Test, KeyboardPlay {
+    KeyboardGame() : KeyboardPlay(form1Layout()) {}
 
     bool called(const std::string& number)
     {
@@ -136,9 +160,79 @@ TEST_F(KeyboardGame, IsWonFromTheKeyboardAloneWithEveryMarkHeard)
     }
     ASSERT_TRUE(won) << "ten games and the computer won each";
     EXPECT_FALSE(game.Timer1.enabled());
+    ASSERT_FALSE(sound.played.empty()) << "the win was not heard";
     EXPECT_EQ(sound.played.back(), "applause.wav");
     EXPECT_EQ(std::count(sound.played.begin(), sound.played.end(), "click.wav"), spaces);
     EXPECT_EQ(beeper.beeps, 0);
+}
+
+// The keyboard's way round a game window from the moment it opens, focus by
+// focus: Tab and Shift+Tab go from button to button and card to card, each
+// card one stop, and the buttons join only once a game has enabled them; the
+// arrows walk the cells of a card.
+class FocusOrder : public ::testing::TestWithParam<WindowCase>, public KeyboardPlay {
+protected:
+    FocusOrder() : KeyboardPlay(GetParam().layout()) {}
+};
+
+using Focus = std::vector<std::string>;
+
+TEST_P(FocusOrder, TabGoesRoundTheCardsThenTheButtonsOnceAGameHasStarted)
+{
+    ASSERT_EQ(focused(), "lblCard1(0)") << "on opening";
+    EXPECT_EQ(tabs(4), (Focus{"lblCard2(0)", "lblCard1(0)", "lblCard2(0)", "lblCard1(0)"}))
+        << "before the first game";
+    EXPECT_EQ(backTabs(2), (Focus{"lblCard2(0)", "lblCard1(0)"})) << "before the first game";
+
+    game.mnuGameItem[0].click();
+    ASSERT_EQ(focused(), "lblCard1(0)") << "after New";
+    EXPECT_EQ(tabs(5), (Focus{"lblCard2(0)", "cmdPauseResume", "cmdBingo", "lblCard1(0)",
+                              "lblCard2(0)"}));
+    EXPECT_EQ(backTabs(5), (Focus{"lblCard1(0)", "cmdBingo", "cmdPauseResume", "lblCard2(0)",
+                                  "lblCard1(0)"}));
+}
+
+TEST_P(FocusOrder, ArrowsWalkTheCellsOfACardAndTabComesBackToTheLastOne)
+{
+    ASSERT_EQ(tabs(1), Focus{"lblCard2(0)"});
+    struct Step {
+        Qt::Key key;
+        int reaches; // on card 2; cell index = 5 x column + row
+    };
+    const std::vector<Step> walk{
+        {Qt::Key_Down, 1},   {Qt::Key_Down, 2},   {Qt::Key_Down, 3},   {Qt::Key_Down, 4},
+        {Qt::Key_Down, 4},   {Qt::Key_Right, 9},  {Qt::Key_Right, 14}, {Qt::Key_Right, 19},
+        {Qt::Key_Right, 24}, {Qt::Key_Right, 24}, {Qt::Key_Up, 23},    {Qt::Key_Up, 22},
+        {Qt::Key_Up, 21},    {Qt::Key_Up, 20},    {Qt::Key_Up, 20},    {Qt::Key_Left, 15},
+        {Qt::Key_Left, 10},  {Qt::Key_Left, 5},   {Qt::Key_Left, 0},   {Qt::Key_Left, 0},
+        {Qt::Key_Right, 5},  {Qt::Key_Down, 6},   {Qt::Key_Right, 11}, {Qt::Key_Down, 12},
+    };
+    Focus expected;
+    Focus seen;
+    for (const Step& step : walk) {
+        expected.push_back("lblCard2(" + std::to_string(step.reaches) + ")");
+        seen.push_back(focusAfter(1, step.key).front());
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(tabs(1), Focus{"lblCard1(0)"});
+    EXPECT_EQ(backTabs(1), Focus{"lblCard2(12)"});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, FocusOrder, bothWindows(), printedName);
+
+struct FocusOrderOfFourCards : ::testing::Test, KeyboardPlay {
+    FocusOrderOfFourCards() : KeyboardPlay(form1Layout()) {}
+};
+
+TEST_F(FocusOrderOfFourCards, TabTakesEveryShownCardInTurnThenTheButtons)
+{
+    game.mnuGameItem[0].click();
+    game.mnuCards->items()[3].click();
+    ASSERT_EQ(focused(), "lblCard1(0)");
+    EXPECT_EQ(tabs(6), (Focus{"lblCard2(0)", "lblCard3(0)", "lblCard4(0)", "cmdPauseResume",
+                              "cmdBingo", "lblCard1(0)"}));
+    EXPECT_EQ(backTabs(6), (Focus{"cmdBingo", "cmdPauseResume", "lblCard4(0)", "lblCard3(0)",
+                                  "lblCard2(0)", "lblCard1(0)"}));
 }
 
 } // namespace

@@ -24,18 +24,18 @@ using LayoutOf = const FormLayout& (*)();
 const FormLayout& form1Form() { return form1Layout().form; }
 const FormLayout& frmBingo800Form() { return frmBingo800Layout().form; }
 
-// The window colours are the theme's document colours; a label with no
+// The window colours are the palette's document colours; a label with no
 // colours of its own stands on the window's face.
-const Shade windowColour = theme(QPalette::Base);
-const Shade windowTextColour = theme(QPalette::Text);
-const Shade faceColour = theme(QPalette::Window);
-const Shade darkRed = rgb(192, 0, 0);
-const Shade red = rgb(255, 0, 0);
-const Shade green = rgb(0, 128, 0);
-const Shade blue = rgb(0, 0, 255);
-const Shade darkBlue = rgb(0, 0, 192);
-const Shade white = rgb(255, 255, 255);
-const Shade lightGrey = rgb(192, 192, 192);
+const QColor windowColour = classicWindowBackground;
+const QColor windowTextColour = classicWindowText;
+const QColor faceColour = classicFace;
+const QColor darkRed{192, 0, 0};
+const QColor red{255, 0, 0};
+const QColor green{0, 128, 0};
+const QColor blue{0, 0, 255};
+const QColor darkBlue{0, 0, 192};
+const QColor white{255, 255, 255};
+const QColor lightGrey{192, 192, 192};
 
 // A font as drawn: pixel size and style.
 struct Font {
@@ -61,8 +61,8 @@ struct LabelCase {
     const char* parent; // "client" or a frame
     QRect rect;
     const char* text;
-    Shade fore;
-    Shade back;
+    QColor fore;
+    QColor back;
     Font font;
     Align align;
     Shown visibility;
@@ -80,8 +80,8 @@ TEST_P(LabelLayout, StandsAtItsPlaceWithItsTextColoursAndFont)
     EXPECT_EQ(label.parentWidget()->objectName().toStdString(), c.parent);
     EXPECT_EQ(label.geometry(), c.rect);
     EXPECT_EQ(label.text().toStdString(), c.text);
-    EXPECT_EQ(label.palette().color(QPalette::WindowText), c.fore.resolved());
-    EXPECT_EQ(label.palette().color(QPalette::Window), c.back.resolved());
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), c.fore);
+    EXPECT_EQ(label.palette().color(QPalette::Window), c.back);
     EXPECT_TRUE(label.autoFillBackground());
     EXPECT_EQ(label.frameShape(), QFrame::NoFrame);
     EXPECT_EQ(label.font().pixelSize(), c.font.pixels);
@@ -125,7 +125,7 @@ struct FrameCase {
     const char* name;
     QRect rect;
     const char* caption;
-    Shade captionColour;
+    QColor captionColour;
     bool hidden;
 };
 
@@ -141,7 +141,7 @@ TEST_P(FrameLayout, StandsAtItsPlaceWithItsCaption)
     EXPECT_EQ(frame.parentWidget(), &window.clientArea());
     EXPECT_EQ(frame.geometry(), c.rect);
     EXPECT_EQ(frame.title().toStdString(), c.caption);
-    EXPECT_EQ(frame.palette().color(QPalette::WindowText), c.captionColour.resolved());
+    EXPECT_EQ(frame.palette().color(QPalette::WindowText), c.captionColour);
     EXPECT_EQ(frame.font().pixelSize(), 11);
     EXPECT_EQ(frame.isHidden(), c.hidden);
 }
@@ -278,6 +278,38 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{frmBingo800Form, {633, 427}, "Tarnwick Bingo", false, false, true, true},
                       WindowCase{frmLogoLayout, {446, 273}, "", false, false, false, false}),
     printedName);
+
+// What a player sees of the palette, on the window, its buttons and its
+// menus: the light grey face, black on white where numbers stand, a chosen
+// menu item white on navy.
+TEST_F(WindowLayout, GameWindowsStandOnTheClassicLightPalette)
+{
+    struct Seen {
+        const char* role;
+        QPalette::ColorRole roleOf;
+        QColor colour;
+    };
+    const QColor navy(0, 0, 128);
+    const std::vector<Seen> seen{
+        {"face", QPalette::Window, classicFace},
+        {"text on the face", QPalette::WindowText, classicWindowText},
+        {"button", QPalette::Button, classicFace},
+        {"button text", QPalette::ButtonText, classicWindowText},
+        {"document", QPalette::Base, classicWindowBackground},
+        {"document text", QPalette::Text, classicWindowText},
+        {"chosen item", QPalette::Highlight, navy},
+        {"chosen item's text", QPalette::HighlightedText, white},
+    };
+    for (LayoutOf layout : {form1Form, frmBingo800Form}) {
+        FormWindow& window = open(layout());
+        for (QWidget* part : std::vector<QWidget*>{&window, &widget<QPushButton>(window, "cmdBingo"),
+                                                   window.menuWidget()})
+            for (const Seen& expected : seen)
+                EXPECT_EQ(part->palette().color(QPalette::Active, expected.roleOf), expected.colour)
+                    << layout().name << " " << part->metaObject()->className() << ": "
+                    << expected.role;
+    }
+}
 
 TEST_F(WindowLayout, SplashShowsItsPictureUnscaledAtTheTopLeftOnLightGrey)
 {
