@@ -104,9 +104,10 @@ std::unique_ptr<SoundPlayer> makeSoundPlayer(const std::filesystem::path& dataFo
     keepSoundLibraryFromWritingACookie();
     keepSoundLibraryFromMakingARuntimeFolder();
     keepSoundLibraryFromWritingItsLookupCache();
-    return std::make_unique<CanberraPlayer>(
-        dataFolder, std::vector<std::string>{"logo.wav", "click.wav", "applause.wav", "haha.wav"},
-        diagnosticsIfAsked());
+    std::vector<std::string> clips;
+    for (const CueClip& cue : cueClips)
+        clips.emplace_back(cue.clip);
+    return std::make_unique<CanberraPlayer>(dataFolder, std::move(clips), diagnosticsIfAsked());
 }
 
 } // namespace bingo
