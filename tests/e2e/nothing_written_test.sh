@@ -66,13 +66,7 @@ sleep 3 # the winner's sound plays out
 
 end_game
 [[ ! -s $work/bingo.log ]] || fail "the program printed something"
-# Bar what the desktop's libraries keep in the user's folders, by their own
-# names, as for any program that plays an event sound: libcanberra's cache
-# of its look-ups, libpulse's cookie, fontconfig's cache of the user's fonts.
-cache=${XDG_CACHE_HOME:-$HOME/.cache} config=${XDG_CONFIG_HOME:-$HOME/.config}
-libraries_own="^($cache|$cache/event-sound-cache\.tdb\.[0-9a-f]+\.[^/]+|$config|$config/pulse|$config/pulse/cookie"
-libraries_own+="|$cache/fontconfig|$cache/fontconfig/(CACHEDIR\.TAG|[0-9a-f]+-le64\.cache-[0-9]+)([.](NEW|LCK|TMP-[^/]+))?)$"
-changed=$(files_changed | grep -vE "$libraries_own" || true)
+changed=$(files_changed)
 [[ -z $changed ]] || fail "the program changed files:"$'\n'"$changed"
 echo "PASS ($tag): a game won $won_after s after the start ($claims claims by the player)," \
      "no file changed outside the temporary folders, nothing printed"
