@@ -11,7 +11,7 @@ GameWindow::GameWindow(const GameWindowLayout& layout, Platform& platform, Rando
       lblComp(form.labels("lblComp")), lblDrawnNos(form.labels("lblDrawnNos")),
       lstTemp(form.list("lstTemp")), lblDrawnN(form.label("lblDrawnN")),
       Label3(form.label("Label3")), lblMessages(form.label("lblMessages")),
-      lblDemo(form.labels("lblDemo")), Timer1(form.timer("Timer1")), Timer2(form.timer("Timer2")),
+      lblDemo(form.labels("lblDemo")), Frame1(form.frame("Frame1")), Timer1(form.timer("Timer1")), Timer2(form.timer("Timer2")),
       cmdPauseResume(form.button("cmdPauseResume")), cmdBingo(form.button("cmdBingo")),
       mnuOptions(form.menu("mnuOptions")), mnuOptionsItem(mnuOptions.items()),
       mnuGameItem(form.menu("mnuGame").items()), mnuSpeedItem(form.menu("mnuSpeed").items()),

@@ -36,6 +36,7 @@ public:
     Label& Label3;
     Label& lblMessages;
     ControlArray<Label>& lblDemo;
+    Frame& Frame1; // "Current Game", around the demo
     Timer& Timer1;
     Timer& Timer2;
     Button& cmdPauseResume;

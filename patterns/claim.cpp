@@ -44,7 +44,7 @@ void noBingo(GameWindow& window, int patternIndex)
     const bool lowerCase = patternIndex == singleBingo || patternIndex == fourCorners;
     window.lblMessages.setText(lowerCase ? noBingoLowerCaseMessage : noBingoMessage);
     window.platform.beeper.beep();
-    // Each failed claim gets its own full 3000 ms, also when the timer is
+    // Each failed claim gets its own full time, also when the timer is
     // still counting for an earlier one; enabling a running timer would not
     // restart it.
     window.Timer2.setEnabled(false);

@@ -5,15 +5,53 @@
 #include "patterns/pattern_demo.h"
 
 #include "card_grid/game_window.h"
+#include "card_grid/spoken_names.h"
 #include "patterns/pattern_catalogue.h"
 
 namespace bingo {
+
+namespace {
+
+bool shownInPattern(const Label& square) { return square.backColour() == demoPatternSquare; }
+
+// The caption of the pattern checked in the Options menu, if any is.
+std::string chosenPattern(const ControlArray<MenuItem>& mnuOptionsItem)
+{
+    for (int item = 0; item < mnuOptionsItem.count(); ++item)
+        if (mnuOptionsItem[item].checked())
+            return mnuOptionsItem[item].caption();
+    return {};
+}
+
+} // namespace
 
 void ShowPatternDemo(GameWindow& window)
 {
     window.lblDemo.forEach([](Label& square) { square.setBackColour(demoOtherSquare); });
     for (int square : demoSquares(patternIndex(window.mnuOptionsItem)))
         window.lblDemo[square].setBackColour(demoPatternSquare);
+}
+
+void describePatternDemo(GameWindow& window)
+{
+    window.lblDemo.forEach([&window](Label& square) {
+        square.describeBy([&window, &square] {
+            const char* state = shownInPattern(square) ? ", in the pattern" : ", not in the pattern";
+            return ReaderView{.name = chosenPattern(window.mnuOptionsItem) + ", " +
+                                      placeName(square.index()) + state};
+        });
+    });
+    const std::string caption = captionAround(window.form.layout(), window.lblDemo[0].name());
+    window.Frame1.describeBy([&window, caption] {
+        const std::string pattern = chosenPattern(window.mnuOptionsItem);
+        std::string places;
+        for (int square = 0; square < window.lblDemo.count(); ++square)
+            if (shownInPattern(window.lblDemo[square]))
+                places += (places.empty() ? " " : ", ") + placeName(square);
+        return ReaderView{.name = pattern.empty() ? caption : caption + ", " + pattern,
+                          .description = places.empty() ? "No square is in the pattern"
+                                                        : "In the pattern:" + places};
+    });
 }
 
 } // namespace bingo

@@ -19,4 +19,10 @@ class GameWindow;
 // checked.
 void ShowPatternDemo(GameWindow& window);
 
+// What a screen reader says of the demo, from the Options menu's check mark
+// and the squares' colours: the frame "Current Game, 4 Corners", described
+// "In the pattern: B row 1, B row 5, O row 1, O row 5"; each square
+// "4 Corners, B row 1, in the pattern" or "..., not in the pattern".
+void describePatternDemo(GameWindow& window);
+
 } // namespace bingo

@@ -13,7 +13,7 @@ namespace bingo {
 
 namespace {
 
-constexpr float columnSpan = 14; // a column runs from its base to base + 14
+constexpr float columnSpan = numbersPerColumn - 1; // a column runs from its base to base + 14
 
 bool filledEarlierInColumn(const ControlArray<Label>& card, int column, int row, int value)
 {
@@ -39,7 +39,7 @@ void DealCard(GameWindow& window, ControlArray<Label>& card)
     }
 
     for (int column = 0; column < cardColumns; ++column) {
-        const float base = static_cast<float>(column * 15 + 1);
+        const float base = static_cast<float>(column * numbersPerColumn + 1);
         for (int row = 0; row < cardRows; ++row) {
             const int cell = cellIndex(column, row);
             if (cell == freeCentre)

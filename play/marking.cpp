@@ -12,7 +12,7 @@ namespace bingo {
 
 void clickPlayerCell(GameWindow& window, ControlArray<Label>& card, int cell)
 {
-    window.platform.sound.play("click.wav");
+    window.platform.sound.play(Cue::Click);
     if (cell == freeCentre)
         return;
     // The click tells by the text colour alone, not by the mark rule: the

@@ -4,6 +4,7 @@
 
 #include "play/number_call.h"
 
+#include "card_grid/card_grid.h"
 #include "card_grid/cell_looks.h"
 #include "card_grid/game_window.h"
 #include "patterns/computer_win.h"
@@ -13,23 +14,6 @@
 #include <cassert>
 
 namespace bingo {
-
-namespace {
-
-const char* columnLetter(int number)
-{
-    if (number <= 15)
-        return "B";
-    if (number <= 30)
-        return "I";
-    if (number <= 45)
-        return "N";
-    if (number <= 60)
-        return "G";
-    return "O";
-}
-
-} // namespace
 
 void callNumber(GameWindow& window)
 {
@@ -52,7 +36,7 @@ void callNumber(GameWindow& window)
             giveLook(square, markedLook);
     }
 
-    window.Label3.setText(columnLetter(*number));
+    window.Label3.setText(columnLetter(columnOfNumber(*number)));
     window.lstTemp.removeItem(0);
     if (window.lstTemp.listCount() == 0)
         window.Timer1.setEnabled(false);

@@ -19,4 +19,12 @@ void pauseOrResume(GameWindow& window)
     }
 }
 
+void describePauseButton(GameWindow& window)
+{
+    Button& button = window.cmdPauseResume;
+    button.describeBy([&button] {
+        return ReaderView{.name = button.text().empty() ? pauseCaption : button.text()};
+    });
+}
+
 } // namespace bingo

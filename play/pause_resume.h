@@ -16,4 +16,8 @@ inline constexpr const char* resumeCaption = "Resume";
 // them. It looks at nothing else, so Resume after a won game calls on.
 void pauseOrResume(GameWindow& window);
 
+// A screen reader hears the button by its caption; before the first game,
+// when it may have none yet, by what it will do: "Pause".
+void describePauseButton(GameWindow& window);
+
 } // namespace bingo

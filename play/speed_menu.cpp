@@ -19,7 +19,7 @@ void chooseSpeed(GameWindow& window, int item)
     if (chosen.checked())
         other.setChecked(false);
     // Removing a mark does not bring the earlier interval back.
-    window.Timer1.setInterval(item == slowerItem ? 10000 : 5000);
+    window.Timer1.setInterval(item == slowerItem ? slowerCallIntervalMs : fasterCallIntervalMs);
 }
 
 } // namespace bingo

@@ -10,6 +10,9 @@ class GameWindow;
 
 inline constexpr int slowerItem = 0;
 inline constexpr int fasterItem = 1;
+// The call intervals the two items set.
+inline constexpr int slowerCallIntervalMs = 10000;
+inline constexpr int fasterCallIntervalMs = 5000;
 
 // Speed > Slower (item 0) or Faster (item 1): toggles the item's check mark,
 // clears the other's when this one is now checked, and sets the call

@@ -5,8 +5,10 @@
 #include "startup/game_handlers.h"
 
 #include "card_grid/game_window.h"
+#include "card_grid/spoken_names.h"
 #include "patterns/claim.h"
 #include "patterns/pattern_choice.h"
+#include "patterns/pattern_demo.h"
 #include "play/cards_menu.h"
 #include "play/exit_program.h"
 #include "play/marking.h"
@@ -48,6 +50,11 @@ void connectGameHandlers(GameWindow& window, std::function<void()> closeOtherWin
     auto exit = [&window, closeOtherWindows] { exitProgram(window, closeOtherWindows); };
     window.mnuGameItem[2].onClick = exit;
     window.form.onClose = exit;
+
+    // What screen readers are told of the cards, the demo and the Pause button.
+    describeCards(window);
+    describePatternDemo(window);
+    describePauseButton(window);
 }
 
 } // namespace bingo

@@ -32,13 +32,13 @@ void Launcher::showSplash()
     frmLogo_ = std::make_unique<Form>(frmLogoLayout(), platform_);
     frmLogo_->onLoad = [this] {
         centreOnScreen(*frmLogo_);
-        platform_.sound.play("logo.wav");
+        platform_.sound.play(Cue::Logo);
     };
     frmLogo_->show();
 }
 
-// The splash shows for 2500 ms: the game window that its tick will show is
-// built meanwhile. Form1 is measured first, since its frame decides the
+// While the splash shows, the game window that its tick will show is
+// built. Form1 is measured first, since its frame decides the
 // choice; only the window chosen is built. Its load step still waits for the
 // tick.
 void Launcher::prepareGameWindow()

@@ -12,8 +12,8 @@
 
 namespace bingo {
 
-// The start window frmMain: shows the splash with its sound, and 2500 ms
-// later the one game window that fits the screen's width.
+// The start window frmMain: shows the splash with its sound, and once its
+// time is up (splashTimeMs) the one game window that fits the screen's width.
 class Launcher {
 public:
     Launcher(Platform& platform, RandomSource& random);

@@ -207,12 +207,27 @@ PcmClip laughClip()
     return toClip(std::move(signal), 0.8, 0.005);
 }
 
+PcmClip clipOf(Cue cue)
+{
+    switch (cue) {
+    case Cue::Logo:
+        return logoJingle();
+    case Cue::Click:
+        return clickTick();
+    case Cue::Applause:
+        return applauseClip();
+    case Cue::Haha:
+        return laughClip();
+    }
+    return {};
+}
+
 std::vector<NamedClip> gameClips()
 {
-    return {{"logo.wav", logoJingle()},
-            {"click.wav", clickTick()},
-            {"applause.wav", applauseClip()},
-            {"haha.wav", laughClip()}};
+    std::vector<NamedClip> clips;
+    for (const CueClip& cue : cueClips)
+        clips.push_back({cue.clip, clipOf(cue.cue)});
+    return clips;
 }
 
 } // namespace bingo

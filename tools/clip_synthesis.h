@@ -5,6 +5,7 @@
 #pragma once
 
 #include "window/sound/pcm_clip.h"
+#include "window/toolkit/cues.h"
 
 #include <string>
 #include <vector>
@@ -20,10 +21,14 @@ PcmClip clickTick();    // a short wooden tick
 PcmClip applauseClip(); // many hands clapping, swelling and fading
 PcmClip laughClip();    // a voiced "ha ha ha ha", falling in pitch
 
+// The clip a cue plays.
+PcmClip clipOf(Cue cue);
+
 struct NamedClip {
     std::string name;
     PcmClip clip;
 };
+// Every cue's clip under its file name.
 std::vector<NamedClip> gameClips();
 
 } // namespace bingo

@@ -233,10 +233,17 @@ start_game_traced() {
 # files_changed: the paths the traced game changed (opened for writing,
 # created, renamed, linked or removed) outside the temporary and virtual
 # folders. A call that failed changed nothing; a relative path is in $work.
+# What the desktop's libraries keep in the user's folders, by their own
+# names, is theirs, as for any program that plays an event sound:
+# libcanberra's cache of its look-ups, libpulse's cookie, fontconfig's cache.
 files_changed() {
+  local cache=${XDG_CACHE_HOME:-$HOME/.cache} config=${XDG_CONFIG_HOME:-$HOME/.config}
+  local own="^($cache|$cache/event-sound-cache\.tdb\.[0-9a-f]+\.[^/]+|$config|$config/pulse|$config/pulse/cookie"
+  own+="|$cache/fontconfig|$cache/fontconfig/(CACHEDIR\.TAG|[0-9a-f]+-le64\.cache-[0-9]+)([.](NEW|LCK|TMP-[^/]+))?)$"
   grep -E '^[0-9]+ +[a-z0-9]+\(' "$work/files.trace" | grep -vE '= -1 [A-Z]' |
     grep -vE '^[0-9]+ +(execve|open|openat)\(' |
     cat - <(grep -E '^[0-9]+ +(open|openat)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)' "$work/files.trace" |
             grep -vE '= -1 [A-Z]') |
-    grep -oE '"[^"]*"' | tr -d '"' | grep -E '^/' | grep -vE '^/(tmp|dev|proc|sys|run)(/|$)' || true
+    grep -oE '"[^"]*"' | tr -d '"' | grep -E '^/' | grep -vE '^/(tmp|dev|proc|sys|run)(/|$)' |
+    grep -vE "$own" || true
 }

@@ -123,6 +123,9 @@ void SoundServer::joinSession() const
     // The server's home holds its cookie; a client of another user's
     // session would not find one either, and makes none of its own then.
     ::setenv("PULSE_COOKIE", (folder_ / "home/.config/pulse/cookie").c_str(), 1);
+    // libcanberra's cache of its look-ups goes to the session's cache folder,
+    // not to the home of whoever runs the tests.
+    ::setenv("XDG_CACHE_HOME", (folder_ / "home/.cache").c_str(), 1);
 }
 
 std::string SoundServer::address() const

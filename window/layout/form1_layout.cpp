@@ -46,19 +46,24 @@ GameWindowLayout build()
         {"fraDrawn", {10320, 240,  2535, 7935}, "Drawn Numbers", darkBlue},
     };
 
+    // The message line, the current letter and number: each text is news.
     f.labels = {
         {.name = "lblMessages", .rect = {600, 120, 4335, 615}, .fore = darkRed,
-         .font = {13.5, true, true}, .align = Align::Centre},
-        {.name = "Label3", .rect = {5640, 240, 495, 495}, .fore = green, .font = {18, true, false}},
+         .font = {13.5, true, true}, .align = Align::Centre,
+         .reader = ReaderRole::Notification},
+        {.name = "Label3", .rect = {5640, 240, 495, 495}, .fore = green, .font = {18, true, false},
+         .reader = ReaderRole::Notification},
         {.name = "lblDrawnN", .rect = {6240, 240, 735, 495}, .fore = green,
-         .font = {18, true, false}, .align = Align::Centre},
+         .font = {18, true, false}, .align = Align::Centre,
+         .reader = ReaderRole::Notification},
         {.name = "Label1", .rect = {7080, 120, 1335, 615}, .text = "Current Number", .fore = blue,
          .font = {12, true, false}, .align = Align::Centre},
     };
 
-    addCardGrid(f, "fraComp", "lblComp", 0, 240);
+    addCardGrid(f, "fraComp", "lblComp", 0, 240, ReaderRole::Text);
     for (int card = 1; card <= w.playerCards; ++card)
-        addCardGrid(f, playerCardFrame(card), playerCardCells(card), 5 * card, 240);
+        addCardGrid(f, playerCardFrame(card), playerCardCells(card), 5 * card, 240,
+                    ReaderRole::CheckBox);
     addDemoGrid(f);
 
     // The board: five columns of fifteen, B on the left.

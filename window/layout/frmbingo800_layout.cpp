@@ -44,19 +44,24 @@ GameWindowLayout build()
         {"fraDrawn", {3360, 4080, 6015, 2175}, "Drawn Numbers"},
     };
 
+    // The message line, the current letter and number: each text is news.
     f.labels = {
         {.name = "lblMessages", .rect = {120, 120, 4335, 495}, .fore = darkRed,
-         .font = {13.5, true, true}, .align = Align::Centre},
-        {.name = "Label3", .rect = {4800, 120, 495, 495}, .fore = green, .font = {18, true, false}},
+         .font = {13.5, true, true}, .align = Align::Centre,
+         .reader = ReaderRole::Notification},
+        {.name = "Label3", .rect = {4800, 120, 495, 495}, .fore = green, .font = {18, true, false},
+         .reader = ReaderRole::Notification},
         {.name = "lblDrawnN", .rect = {5400, 120, 735, 495}, .fore = green,
-         .font = {18, true, false}, .align = Align::Centre},
+         .font = {18, true, false}, .align = Align::Centre,
+         .reader = ReaderRole::Notification},
         {.name = "Label1", .rect = {6360, 0, 1335, 615}, .text = "Current Number", .fore = blue,
          .font = {12, true, false}, .align = Align::Centre},
     };
 
-    addCardGrid(f, "fraComp", "lblComp", 0, 120);
+    addCardGrid(f, "fraComp", "lblComp", 0, 120, ReaderRole::Text);
     for (int card = 1; card <= w.playerCards; ++card)
-        addCardGrid(f, playerCardFrame(card), playerCardCells(card), 5 * card, 120);
+        addCardGrid(f, playerCardFrame(card), playerCardCells(card), 5 * card, 120,
+                    ReaderRole::CheckBox);
     addDemoGrid(f);
 
     // The board: five rows of fifteen, B at the top, letters on the left.

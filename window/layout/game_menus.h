@@ -46,9 +46,12 @@ inline std::vector<MenuSpec> gameWindowMenus(const GameWindowLayout& window)
     return menus;
 }
 
+// How long a failed claim's notice stays on the message line (Timer2).
+inline constexpr int messageTimeMs = 3000;
+
 inline std::vector<TimerSpec> gameWindowTimers(const GameWindowLayout& window)
 {
-    return {{"Timer1", window.callIntervalMs}, {"Timer2", 3000}};
+    return {{"Timer1", window.callIntervalMs}, {"Timer2", messageTimeMs}};
 }
 
 } // namespace bingo

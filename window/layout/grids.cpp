@@ -6,21 +6,17 @@
 
 namespace bingo {
 
-namespace {
-constexpr const char* columnLetters[] = {"B", "I", "N", "G", "O"};
-}
-
 void addLetters(FormLayout& layout, const std::string& frame, const std::string& array,
                 int firstIndex, Rect first, int stepX, int stepY)
 {
-    for (int column = 0; column < 5; ++column) {
+    for (int column = 0; column < static_cast<int>(columnLetters.size()); ++column) {
         const Rect rect{first.x + stepX * column, first.y + stepY * column, first.width,
                         first.height};
         layout.labels.push_back({.name = array,
                                  .index = firstIndex + column,
                                  .container = frame,
                                  .rect = rect,
-                                 .text = columnLetters[column],
+                                 .text = columnLetters[static_cast<std::size_t>(column)],
                                  .back = windowBackground,
                                  .font = letterFont,
                                  .align = Align::Centre});
@@ -28,7 +24,7 @@ void addLetters(FormLayout& layout, const std::string& frame, const std::string&
 }
 
 void addCardGrid(FormLayout& layout, const std::string& frame, const std::string& cellArray,
-                 int firstLetterIndex, int cellX0)
+                 int firstLetterIndex, int cellX0, ReaderRole cells)
 {
     addLetters(layout, frame, "Label2", firstLetterIndex, {cellX0, 360, 375, 255}, 600, 0);
     for (int cell = 0; cell < 25; ++cell) {
@@ -41,7 +37,8 @@ void addCardGrid(FormLayout& layout, const std::string& frame, const std::string
                                  // the free centre is designed white; the load step marks it
                                  .back = cell == 12 ? Colour::rgb(255, 255, 255) : windowBackground,
                                  .font = cellFont,
-                                 .align = Align::Centre});
+                                 .align = Align::Centre,
+                                 .reader = cells});
     }
 }
 

@@ -37,7 +37,7 @@ FormLayout buildLogo()
 FormLayout buildMain()
 {
     FormLayout f{.name = "frmMain", .title = "", .border = Border::FixedSingle};
-    f.timers = {{"tmrLogoTimer", 2500}};
+    f.timers = {{"tmrLogoTimer", splashTimeMs}};
     return f;
 }
 

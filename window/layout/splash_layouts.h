@@ -8,6 +8,9 @@
 
 namespace bingo {
 
+// How long the splash shows (tmrLogoTimer, one tick).
+inline constexpr int splashTimeMs = 2500;
+
 const FormLayout& frmLogoLayout(); // the splash
 const FormLayout& frmMainLayout(); // the start window, never shown
 

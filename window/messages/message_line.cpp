@@ -14,10 +14,10 @@ void connectMessageLine(Label& lblMessages, Menu& mnuOptions, Timer& Timer1, Tim
     lblMessages.onChange = [&lblMessages, &mnuOptions, &sound] {
         if (lblMessages.text() == computerWinsMessage) {
             mnuOptions.setEnabled(true);
-            sound.play("haha.wav");
+            sound.play(Cue::Haha);
         } else if (lblMessages.text() == youWinMessage) {
             mnuOptions.setEnabled(true);
-            sound.play("applause.wav");
+            sound.play(Cue::Applause);
         }
     };
     Timer2.onTick = [&lblMessages, &Timer1, &Timer2] {

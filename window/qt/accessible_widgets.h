@@ -13,19 +13,20 @@
 // interface.
 namespace bingo {
 
-// The labels whose texts are news to the player: the current number and
-// letter and the message line. Screen readers speak a notification when it
-// is shown, whatever has the focus (Orca speaks no name change of a label,
-// focused or not), so each of these labels is a notification named by its
-// text, shown anew with each text set.
+// The labels whose texts are news to the player, laid out as notifications
+// (the current number and letter, the message line). Screen readers speak a
+// notification when it is shown, whatever has the focus (Orca speaks no
+// name change of a label, focused or not), so each of these labels is a
+// notification named by its text, shown anew with each text set.
 void makeAnnouncing(QLabel& label);
 
 // Tells screen readers the label's text: a name change when the text is the
 // same as before (Qt tells a new text itself), and the notification shown.
 void announce(QLabel& label, bool sameText);
 
-// A player's cell is a check box named by its accessible name ("Card 1,
-// B 7, marked"), checked while marked, and its Press action clicks the cell.
+// A label laid out as a check box (a player's cell) is named by its
+// accessible name, checked while the game's description says so, and its
+// Press action clicks it.
 // Readers tell a state change of the focused check box ("checked"), so a mark
 // made from the keyboard is heard; they cannot tell a new name (Qt 6.4 sends
 // a name change without the name, which Orca cannot speak).

@@ -8,23 +8,32 @@ namespace bingo {
 
 namespace {
 
-// The cell an arrow key leads to from cell i, or i itself at the card's edge.
-int neighbour(int i, Qt::Key key)
+// The cell an arrow key leads to: the nearest one that way in the same row
+// or column on screen, or from itself at the card's edge.
+ClickableLabel* neighbour(const std::vector<ClickableLabel*>& cells, ClickableLabel* from, Qt::Key key)
 {
-    const int column = i / 5;
-    const int row = i % 5;
-    switch (key) {
-    case Qt::Key_Left:
-        return column > 0 ? i - 5 : i;
-    case Qt::Key_Right:
-        return column < 4 ? i + 5 : i;
-    case Qt::Key_Up:
-        return row > 0 ? i - 1 : i;
-    case Qt::Key_Down:
-        return row < 4 ? i + 1 : i;
-    default:
-        return i;
+    const QPoint at = from->geometry().topLeft();
+    ClickableLabel* nearest = from;
+    int nearestDistance = 0;
+    for (ClickableLabel* cell : cells) {
+        const QPoint to = cell->geometry().topLeft();
+        const bool sameRow = to.y() == at.y();
+        const bool sameColumn = to.x() == at.x();
+        int distance = 0;
+        if (key == Qt::Key_Left && sameRow)
+            distance = at.x() - to.x();
+        else if (key == Qt::Key_Right && sameRow)
+            distance = to.x() - at.x();
+        else if (key == Qt::Key_Up && sameColumn)
+            distance = at.y() - to.y();
+        else if (key == Qt::Key_Down && sameColumn)
+            distance = to.y() - at.y();
+        if (distance > 0 && (nearest == from || distance < nearestDistance)) {
+            nearest = cell;
+            nearestDistance = distance;
+        }
     }
+    return nearest;
 }
 
 } // namespace
@@ -45,13 +54,11 @@ void CardKeys::addCard(std::vector<ClickableLabel*> cells)
     auto card = std::make_unique<Card>();
     card->cells = std::move(cells);
     Card& self = *card;
-    for (std::size_t i = 0; i < self.cells.size(); ++i) {
-        ClickableLabel* cell = self.cells[i];
+    for (ClickableLabel* cell : self.cells) {
         cell->setFocusPolicy(Qt::ClickFocus);
         cell->onFocusIn = [&self, cell] { makeStop(self, cell); };
-        cell->onArrow = [&self, i](Qt::Key key) {
-            self.cells[static_cast<std::size_t>(neighbour(static_cast<int>(i), key))]->setFocus(
-                Qt::OtherFocusReason);
+        cell->onArrow = [&self, cell](Qt::Key key) {
+            neighbour(self.cells, cell, key)->setFocus(Qt::OtherFocusReason);
         };
     }
     if (!self.cells.empty())

@@ -18,7 +18,7 @@ namespace bingo {
 // its cells. Cards that are hidden are skipped, as hidden widgets are.
 class CardKeys {
 public:
-    // The 25 cells of one card, in index order (5 x column + row).
+    // The cells of one card, the first of them its first stop.
     void addCard(std::vector<ClickableLabel*> cells);
     // Puts the buttons first in the Tab chain, then the cards in order.
     void chainAfter(const std::vector<QWidget*>& buttons);

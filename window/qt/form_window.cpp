@@ -4,7 +4,6 @@
 
 #include "window/qt/form_window.h"
 
-#include "window/qt/accessible_names.h"
 #include "window/qt/accessible_widgets.h"
 #include "window/qt/control_widgets.h"
 #include "window/qt/game_pictures.h"
@@ -33,12 +32,17 @@ Label& labelOf(Form& form, const LabelSpec& design)
     return design.index < 0 ? form.label(design.name) : form.labels(design.name)[design.index];
 }
 
-// Qt tells screen readers of every name set, also of the same name.
-void rename(QWidget& widget, const std::string& name)
+// What the game says of a control, handed to screen readers. Qt tells them
+// of every name set, also of the same name, so only a change is set; an
+// empty name leaves Qt's own (the text, the caption).
+void describe(QWidget& widget, const ReaderView& view)
 {
-    const QString text = QString::fromStdString(name);
-    if (widget.accessibleName() != text)
-        widget.setAccessibleName(text);
+    const QString name = QString::fromStdString(view.name);
+    if (widget.accessibleName() != name)
+        widget.setAccessibleName(name);
+    const QString description = QString::fromStdString(view.description);
+    if (widget.accessibleDescription() != description)
+        widget.setAccessibleDescription(description);
 }
 
 // Qt gives a label that takes the focus a rich-text document of its own at
@@ -140,64 +144,53 @@ void FormWindow::buildClientArea(const FormLayout& layout)
     }
 
     std::map<std::string, QGroupBox*> frames;
-    std::map<std::string, std::string> captions;
     for (const FrameSpec& design : layout.frames) {
         QGroupBox* widget = makeFrameWidget(design, *client_);
         frames[design.name] = widget;
-        captions[design.name] = design.caption;
-        follow(form_->frame(design.name), showing(form_->frame(design.name), *widget, showFrame));
+        Frame& frame = form_->frame(design.name);
+        follow(frame, showing(frame, *widget, [](const Frame& control, QGroupBox& shown) {
+                   showFrame(control, shown);
+                   describe(shown, control.readerView());
+               }));
     }
-    std::map<std::string, std::vector<ClickableLabel*>> playerCards; // in layout order
-    std::vector<std::string> cardOrder;
+    // The check boxes of each array, in layout order: one card each.
+    std::map<std::string, std::vector<ClickableLabel*>> checkBoxes;
+    std::vector<std::string> checkBoxArrays;
     for (const LabelSpec& design : layout.labels) {
-        QWidget* parent = design.container.empty() ? client_ : frames.at(design.container);
-        ClickableLabel* widget = makeLabelWidget(design, *parent);
+        QGroupBox* frameWidget = design.container.empty() ? nullptr : frames.at(design.container);
+        ClickableLabel* widget = makeLabelWidget(design, frameWidget ? *frameWidget : *client_);
         Label& label = labelOf(*form_, design);
-        const GridKind grid = gridKindOf(design.name);
-        if (grid == GridKind::PlayerCard)
+        const ReaderRole role = design.reader;
+        if (role == ReaderRole::CheckBox) {
             makePressable(*widget);
-        if (grid == GridKind::PlayerCard || grid == GridKind::ComputerCard) {
-            const std::string card = captions[design.container];
-            const bool pressable = grid == GridKind::PlayerCard;
-            follow(label, showing(label, *widget,
-                                  [card, pressable, widget](const Label& cell, QLabel& shown) {
-                                      showWithoutTextDocument(shown,
-                                                              [&] { showLabel(cell, shown); });
-                                      // The mark rule: a cell is marked when its background is blue.
-                                      const bool marked = cell.backColour() == bingo::palette(9);
-                                      rename(shown, cellName(card, cell.index(), cell.text(), marked));
-                                      if (pressable)
-                                          showMarked(*widget, marked);
-                                  }));
-        } else if (grid == GridKind::DemoGrid) {
-            auto* demoFrame = frames.at(design.container);
-            const std::string caption = captions[design.container];
-            follow(label, showing(label, *widget,
-                                  [this, demoFrame, caption](const Label& square, QLabel& shown) {
-                                      showLabel(square, shown);
-                                      describeDemo(*demoFrame, caption);
-                                  }));
-        } else if (design.text.empty()) {
-            // A label laid out with no text is filled in at run time: the
-            // current number and letter, the message line. Each text set is
-            // told to screen readers, the same text again too, at once: a
-            // handler that writes two texts has both spoken.
+            if (!checkBoxes.contains(design.name))
+                checkBoxArrays.push_back(design.name);
+            checkBoxes[design.name].push_back(widget);
+        } else if (role == ReaderRole::Notification) {
+            // Each text set is told to screen readers, the same text again
+            // too, at once: a handler that writes two texts has both spoken.
             makeAnnouncing(*widget);
-            follow(label, showing(label, *widget, showLabel));
             label.setTextObserver([widget, &label] {
                 const bool sameText = widget->text() == QString::fromStdString(label.text());
                 showLabel(label, *widget);
                 announce(*widget, sameText);
             });
             announcing_.push_back(&label);
-        } else {
-            follow(label, showing(label, *widget, showLabel));
         }
-        if (grid == GridKind::PlayerCard) {
-            if (!playerCards.contains(design.name))
-                cardOrder.push_back(design.name);
-            playerCards[design.name].push_back(widget);
-        }
+        // The frame's description may speak of the label, so it follows too.
+        const Frame* frame = frameWidget ? &form_->frame(design.container) : nullptr;
+        follow(label, [&label, widget, role, frame, frameWidget] {
+            if (role == ReaderRole::CheckBox)
+                showWithoutTextDocument(*widget, [&] { showLabel(label, *widget); });
+            else
+                showLabel(label, *widget);
+            const ReaderView view = label.readerView();
+            describe(*widget, view);
+            if (role == ReaderRole::CheckBox)
+                showMarked(*widget, view.checked);
+            if (frame != nullptr)
+                describe(*frameWidget, frame->readerView());
+        });
         widget->onClick = [this, &label] {
             if (attached())
                 handleInput([&label] { label.click(); });
@@ -209,7 +202,7 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         Button& button = form_->button(design.name);
         follow(button, showing(button, *widget, [](const Button& control, QPushButton& shown) {
                    showButton(control, shown);
-                   rename(shown, buttonName(control.name(), control.text()));
+                   describe(shown, control.readerView());
                }));
         connect(widget, &QPushButton::clicked, this, [this, &button] {
             if (attached())
@@ -217,42 +210,9 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         });
         buttons.push_back(widget);
     }
-    for (const std::string& card : cardOrder)
-        cardKeys_.addCard(playerCards[card]);
+    for (const std::string& array : checkBoxArrays)
+        cardKeys_.addCard(checkBoxes[array]);
     cardKeys_.chainAfter(buttons);
-}
-
-std::string FormWindow::chosenPattern() const
-{
-    for (const MenuSpec& menu : form_->layout().menus) {
-        if (menu.name != "mnuOptions")
-            continue;
-        const auto& items = form_->menu(menu.name).items();
-        for (int i = 0; i < items.count(); ++i)
-            if (items[i].checked())
-                return items[i].caption();
-    }
-    return {};
-}
-
-void FormWindow::describeDemo(QGroupBox& frame, const std::string& caption)
-{
-    if (!attached())
-        return;
-    const std::string pattern = chosenPattern();
-    const auto& squares = form_->labels("lblDemo");
-    std::vector<int> inPattern;
-    for (int i = 0; i < squares.count(); ++i) {
-        const bool in = squares[i].backColour() == bingo::palette(9);
-        if (in)
-            inPattern.push_back(i);
-        if (auto* shown = frame.findChild<QLabel*>(QStringLiteral("lblDemo(%1)").arg(i)))
-            rename(*shown, demoSquareName(pattern, i, in));
-    }
-    rename(frame, demoFrameName(caption, pattern));
-    const QString description = QString::fromStdString(demoFrameDescription(inPattern));
-    if (frame.accessibleDescription() != description)
-        frame.setAccessibleDescription(description);
 }
 
 void FormWindow::buildMenus(const FormLayout& layout)

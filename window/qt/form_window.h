@@ -7,7 +7,6 @@
 #include "window/qt/card_keys.h"
 #include "window/toolkit/form.h"
 
-#include <QGroupBox>
 #include <QMainWindow>
 #include <QMargins>
 
@@ -55,9 +54,6 @@ private:
     void buildClientArea(const FormLayout& layout);
     void buildMenus(const FormLayout& layout);
     void placeOnScreen();
-    // The checked pattern of the Options menu, if the window has one.
-    std::string chosenPattern() const;
-    void describeDemo(QGroupBox& frame, const std::string& caption);
     // Input reaches the form only while the window is still its own.
     bool attached() const { return form_ != nullptr; }
 

@@ -16,8 +16,10 @@ namespace bingo {
 // current directory.
 std::filesystem::path programDataFolder();
 
-// The program's one sound player, over the clips of dataFolder. It returns at
-// once and never waits on the sound device.
+// The program's one sound player, over the clips of dataFolder; the clip of
+// every cue is cached once the sound server answers. It returns at once and
+// never waits on the sound device. The sound libraries are left as they
+// come, environment and all (docs/sound.md says what they keep on disk).
 std::unique_ptr<SoundPlayer> makeSoundPlayer(const std::filesystem::path& dataFolder);
 
 } // namespace bingo

@@ -17,6 +17,15 @@ namespace bingo {
 
 enum class Align { Left, Centre };
 
+// How a screen reader and the keyboard take a label.
+enum class ReaderRole {
+    Text,         // a text, read as it shows
+    Notification, // each text set is news, spoken whatever has the focus
+    // A cell the player presses, checked or not; the check boxes of one
+    // array are one stop of the Tab key, and the arrow keys move among them.
+    CheckBox,
+};
+
 // Always the face "MS Sans Serif"; the binding picks a stand-in.
 struct FontSpec {
     double points = 8.25;
@@ -48,6 +57,7 @@ struct LabelSpec {
     FontSpec font = defaultFont;
     Align align = Align::Left;
     bool visible = true;
+    ReaderRole reader = ReaderRole::Text;
 };
 
 struct FrameSpec {

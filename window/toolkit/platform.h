@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "window/toolkit/cues.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -37,8 +39,11 @@ public:
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // Starts the named clip and returns at once; a new clip stops the one
+    // Starts the cue's clip and returns at once; a new clip stops the one
     // still playing. A clip that cannot be played is silently skipped.
+    void play(Cue cue) { play(std::string(clipName(cue))); }
+    // The same for a clip of the program's data folder by its file name:
+    // what players implement, and what their tests feed damaged files by.
     virtual void play(const std::string& clipName) = 0;
 };
 

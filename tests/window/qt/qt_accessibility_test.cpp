@@ -3,12 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader finds in the game window: names and states in the
-// game's words. (The offscreen platform has no accessibility bridge, so the
-// events that carry calls and messages are heard over AT-SPI by the
-// end-to-end test.)
+// game's words, as the game describes its controls. (The offscreen platform
+// has no accessibility bridge, so the events that carry calls and messages
+// are heard over AT-SPI by the end-to-end test.)
 #include "tests/support/qt_fixture.h"
 
-#include "window/qt/accessible_names.h"
+#include "card_grid/game_window.h"
+#include "startup/game_handlers.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -19,42 +20,30 @@ using namespace bingo;
 
 namespace {
 
-struct CellWording {
-    const char* name;
-    const char* card;
-    int index;
-    const char* number;
-    bool marked;
-    const char* says;
-};
-
-void PrintTo(const CellWording& c, std::ostream* os) { *os << c.name; }
-
-struct CellNames : ::testing::TestWithParam<CellWording> {};
-
-TEST_P(CellNames, SayCardColumnNumberAndState)
+std::string textOf(QWidget& shown, QAccessible::Text text = QAccessible::Name)
 {
-    const CellWording& c = GetParam();
-    EXPECT_EQ(cellName(c.card, c.index, c.number, c.marked), c.says);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&shown);
+    return face == nullptr ? "" : face->text(text).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Wording, CellNames,
-    ::testing::Values(CellWording{"Marked", "Card 1", 0, "7", true, "Card 1, B 7, marked"},
-                      CellWording{"Unmarked", "Card 3", 24, "75", false, "Card 3, O 75, unmarked"},
-                      CellWording{"FreeCentre", "Computer", 12, "", true, "Computer, N, free"},
-                      CellWording{"BlankBeforeAnyGame", "Card 2", 17, "", false, "Card 2, G, blank"},
-                      CellWording{"BlankButMarked", "Card 2", 17, "", true, "Card 2, G, marked"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
+// Form1 as the launcher makes it: its handlers and descriptions wired.
 struct Accessibility : QtFixture {
-    Form& form = make(form1Layout().form);
-    FormWindow& window = show(form);
+    SettableClock clock;
+    ClockSeededRandom random{clock};
+    GameWindow game{form1Layout(), qt.platform(), random};
+    Form& form = game.form;
+    FormWindow& window = wireAndShow();
 
-    std::string nameOf(QWidget& shown, QAccessible::Text text = QAccessible::Name)
+    ~Accessibility() override { form.unload(); }
+    FormWindow& wireAndShow()
     {
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&shown);
-        return face == nullptr ? "" : face->text(text).toStdString();
+        connectGameHandlers(game, [] {});
+        return show(form);
+    }
+
+    static std::string nameOf(QWidget& shown, QAccessible::Text text = QAccessible::Name)
+    {
+        return textOf(shown, text);
     }
     std::string nameOf(const char* name) { return nameOf(widget<QWidget>(window, name)); }
 };
@@ -131,6 +120,96 @@ TEST_F(Accessibility, CallsAndTheMessageLineAreNotificationsNamedByTheirText)
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&widget<QWidget>(window, "Label1"))->role(),
               QAccessible::StaticText);
+}
+
+// A window of its own, with controls under other names than the game's: the
+// binding knows no control by its name and no mark by its colour, and says
+// what the describer says. Here a mark is green and blue means nothing.
+FormLayout gridOfTicks()
+{
+    FormLayout f{.name = "frmTicks", .title = "Ticks", .clientWidth = 3000, .clientHeight = 3000};
+    f.frames = {{"fraTicks", {0, 0, 2400, 2400}, "Ticks"}};
+    for (int i = 0; i < 4; ++i)
+        f.labels.push_back({.name = "lblTick", .index = i, .container = "fraTicks",
+                            .rect = {240 + 600 * (i / 2), 360 + 600 * (i % 2), 375, 375},
+                            .reader = ReaderRole::CheckBox});
+    f.labels.push_back({.name = "lblNews", .rect = {120, 2520, 1200, 375},
+                        .reader = ReaderRole::Notification});
+    f.buttons = {{"cmdGo", {1440, 2520, 1215, 375}}};
+    return f;
+}
+
+struct OwnNames : QtFixture {
+    const FormLayout layout = gridOfTicks();
+    Form& form = make(layout);
+    ControlArray<Label>& ticks = form.labels("lblTick");
+    FormWindow& window = describeAndShow();
+
+    static bool ticked(const Label& tick) { return tick.backColour() == palette(10); }
+    FormWindow& describeAndShow()
+    {
+        ticks.forEach([](Label& tick) {
+            tick.describeBy([&tick] {
+                return ReaderView{.name = "Tick " + std::to_string(tick.index()) +
+                                          (ticked(tick) ? ", ticked" : ", open"),
+                                  .checked = ticked(tick)};
+            });
+        });
+        form.frame("fraTicks").describeBy([this] {
+            int count = 0;
+            ticks.forEach([&count](Label& tick) { count += ticked(tick); });
+            return ReaderView{.name = "Ticks, " + std::to_string(count) + " ticked",
+                              .description = count == 0 ? "none yet" : "some"};
+        });
+        Button& go = form.button("cmdGo");
+        go.describeBy([&go] { return ReaderView{.name = go.text().empty() ? "Go" : go.text()}; });
+        return show(form);
+    }
+    QAccessibleInterface& face(const char* name)
+    {
+        return *QAccessible::queryAccessibleInterface(&widget<QWidget>(window, name));
+    }
+};
+
+TEST_F(OwnNames, AreSpokenAsDescribedWhateverTheNamesAndColours)
+{
+    QAccessibleInterface& tick = face("lblTick(1)");
+    EXPECT_EQ(tick.role(), QAccessible::CheckBox);
+    EXPECT_EQ(textOf(widget<QWidget>(window, "lblTick(1)")), "Tick 1, open");
+    EXPECT_FALSE(tick.state().checked);
+    EXPECT_EQ(textOf(widget<QWidget>(window, "fraTicks")), "Ticks, 0 ticked");
+
+    ticks[1].setBackColour(palette(10));
+    EXPECT_EQ(textOf(widget<QWidget>(window, "lblTick(1)")), "Tick 1, ticked");
+    EXPECT_TRUE(tick.state().checked);
+    EXPECT_EQ(textOf(widget<QWidget>(window, "fraTicks")), "Ticks, 1 ticked");
+    EXPECT_EQ(textOf(widget<QWidget>(window, "fraTicks"), QAccessible::Description), "some");
+
+    // The game's blue is no mark here.
+    ticks[1].setBackColour(palette(9));
+    EXPECT_EQ(textOf(widget<QWidget>(window, "lblTick(1)")), "Tick 1, open");
+    EXPECT_FALSE(tick.state().checked);
+
+    EXPECT_EQ(face("lblNews").role(), QAccessible::Notification);
+    EXPECT_EQ(textOf(widget<QWidget>(window, "cmdGo")), "Go");
+    form.button("cmdGo").setText("Stop");
+    EXPECT_EQ(textOf(widget<QWidget>(window, "cmdGo")), "Stop");
+}
+
+TEST_F(OwnNames, CheckBoxesOfAnArrayAreOneStopWithArrowsByTheirPlaces)
+{
+    auto& first = widget<QLabel>(window, "lblTick(0)");
+    first.setFocus();
+    ASSERT_TRUE(first.hasFocus());
+    // Laid out two by two, index running down each column.
+    QTest::keyClick(&first, Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "lblTick(2)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "lblTick(3)");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "lblTick(3)");
+    EXPECT_EQ(widget<QLabel>(window, "lblTick(1)").focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(widget<QLabel>(window, "lblTick(3)").focusPolicy(), Qt::StrongFocus);
 }
 
 } // namespace

@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "window/toolkit/form.h"
+
+#include <string>
+
+// What a screen reader says of the cards, in the game's words. A cell says
+// its card, its column and number, and its state by the mark rule:
+//   "Card 1, B 7, marked"   "Card 1, B 7, unmarked"   "Computer, N, free"
+//   "Card 2, G, blank" (no number dealt yet; "Card 2, G, marked" once marked)
+namespace bingo {
+
+class GameWindow;
+
+std::string cellName(const std::string& card, int index, const std::string& number, bool marked);
+// A square's place on a card or the demo grid: "B row 1".
+std::string placeName(int index);
+
+// The caption of the frame the label (or label array) stands in, as laid
+// out: a card's name, "Card 1" or "Computer".
+const std::string& captionAround(const FormLayout& layout, const std::string& labelName);
+
+// Every cell of the window's cards tells its name, and a player's cell
+// whether it is marked.
+void describeCards(GameWindow& window);
+
+} // namespace bingo
