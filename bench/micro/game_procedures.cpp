@@ -9,7 +9,7 @@
 #include "play/draw_order.h"
 #include "startup/game_handlers.h"
 #include "card_grid/game_window.h"
-#include "play/new_game.h"
+#include "play/game_commands.h"
 #include "play/number_call.h"
 #include "window/layout/game_window_layout.h"
 #include "tests/support/fake_platform.h"
