@@ -5,8 +5,7 @@
 #include "play/game_commands.h"
 
 #include "card_grid/game_window.h"
-#include "play/deal_card.h"
-#include "play/draw_order.h"
+#include "play/dealing.h"
 
 #include <cassert>
 

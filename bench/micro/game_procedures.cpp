@@ -5,8 +5,7 @@
 #include "bench/micro/game_procedures.h"
 
 #include "patterns/claim.h"
-#include "play/deal_card.h"
-#include "play/draw_order.h"
+#include "play/dealing.h"
 #include "startup/game_handlers.h"
 #include "card_grid/game_window.h"
 #include "play/game_commands.h"

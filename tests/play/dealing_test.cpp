@@ -6,7 +6,7 @@
 #include "tests/support/looks.h"
 #include "tests/support/scripted_random.h"
 
-#include "play/deal_card.h"
+#include "play/dealing.h"
 #include "window/toolkit/conversions.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "tests/support/game_table.h"
 #include "tests/support/scripted_random.h"
 
-#include "play/draw_order.h"
+#include "play/dealing.h"
 #include "window/toolkit/conversions.h"
 
 #include <gtest/gtest.h>

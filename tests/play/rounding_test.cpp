@@ -5,8 +5,7 @@
 #include "tests/support/game_table.h"
 #include "tests/support/scripted_random.h"
 
-#include "play/deal_card.h"
-#include "play/draw_order.h"
+#include "play/dealing.h"
 
 #include <gtest/gtest.h>
 
