@@ -7,7 +7,7 @@
 #include "card_grid/card_grid.h"
 #include "card_grid/cell_looks.h"
 #include "card_grid/game_window.h"
-#include "patterns/computer_win.h"
+#include "patterns/win_checks.h"
 #include "patterns/pattern_catalogue.h"
 #include "window/toolkit/conversions.h"
 

@@ -6,9 +6,9 @@
 
 #include "card_grid/game_window.h"
 #include "card_grid/spoken_names.h"
-#include "patterns/claim.h"
 #include "patterns/pattern_choice.h"
 #include "patterns/pattern_demo.h"
+#include "patterns/win_checks.h"
 #include "play/game_commands.h"
 #include "play/marking.h"
 #include "play/number_call.h"

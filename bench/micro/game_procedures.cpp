@@ -4,7 +4,7 @@
 
 #include "bench/micro/game_procedures.h"
 
-#include "patterns/claim.h"
+#include "patterns/win_checks.h"
 #include "play/dealing.h"
 #include "startup/game_handlers.h"
 #include "card_grid/game_window.h"

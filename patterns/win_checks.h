@@ -4,9 +4,18 @@
 
 #pragma once
 
+// Who has won: the computer's card after every call, the player's cards
+// when Bingo is pressed. Both test a card for the chosen pattern, all cells
+// of its set or for Single Bingo all cells of any one line, and differ only
+// in which cells count.
 namespace bingo {
 
 class GameWindow;
+
+// The last step of every call: when the computer's card shows the chosen
+// pattern, "Computer Wins!" goes on the message line and calling stops.
+// Nothing records the win, so a call after it announces it again.
+void CheckComputerWin(GameWindow& window, int patternIndex);
 
 // The Bingo button: calling stops, then the player's cards are tested in
 // order for the chosen pattern.

@@ -2,19 +2,40 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "patterns/claim.h"
+#include "patterns/win_checks.h"
 
 #include "card_grid/card_grid.h"
 #include "card_grid/cell_looks.h"
 #include "card_grid/game_window.h"
 #include "patterns/pattern_catalogue.h"
-#include "patterns/pattern_match.h"
 #include "window/messages/message_texts.h"
 #include "window/toolkit/conversions.h"
+
+#include <algorithm>
+#include <functional>
+#include <span>
 
 namespace bingo {
 
 namespace {
+
+using CellCounts = std::function<bool(int cell)>;
+
+bool allCount(std::span<const int> cells, const CellCounts& counts)
+{
+    return std::all_of(cells.begin(), cells.end(), [&](int cell) { return counts(cell); });
+}
+
+// Whether a card shows the pattern, by a test of single cells.
+bool showsPattern(int patternIndex, const CellCounts& counts)
+{
+    if (patternIndex != singleBingo)
+        return allCount(patternCells(patternIndex), counts);
+    for (auto line : singleBingoLines())
+        if (allCount(line, counts))
+            return true;
+    return false;
+}
 
 // A cell helps a claim only when it is marked and its number has really
 // been called, which the board shows; a marked but uncalled number never
@@ -52,6 +73,15 @@ void noBingo(GameWindow& window, int patternIndex)
 }
 
 } // namespace
+
+void CheckComputerWin(GameWindow& window, int patternIndex)
+{
+    auto& card = window.lblComp;
+    if (!showsPattern(patternIndex, [&card](int cell) { return isMarked(card[cell]); }))
+        return;
+    window.lblMessages.setText(computerWinsMessage);
+    window.Timer1.setEnabled(false);
+}
 
 void pressBingo(GameWindow& window)
 {
