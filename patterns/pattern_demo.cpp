@@ -25,6 +25,20 @@ std::string chosenPattern(const ControlArray<MenuItem>& mnuOptionsItem)
 
 } // namespace
 
+void choosePattern(GameWindow& window, int item)
+{
+    auto& items = window.mnuOptionsItem;
+    // The new mark goes on before the others come off, and a checked item
+    // keeps its mark, so the menu is never left with nothing checked.
+    if (!items[item].checked()) {
+        items[item].setChecked(true);
+        for (int other = 0; other < items.count(); ++other)
+            if (other != item)
+                items[other].setChecked(false);
+    }
+    ShowPatternDemo(window);
+}
+
 void ShowPatternDemo(GameWindow& window)
 {
     window.lblDemo.forEach([](Label& square) { square.setBackColour(demoOtherSquare); });

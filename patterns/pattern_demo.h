@@ -6,6 +6,8 @@
 
 #include "window/toolkit/colour.h"
 
+// Choosing a pattern in the Options menu, and the "Current Game" demo grid
+// that shows it.
 namespace bingo {
 
 // The demo grid: the pattern's squares blue, the others white.
@@ -13,6 +15,10 @@ inline constexpr Colour demoPatternSquare = palette(9);
 inline constexpr Colour demoOtherSquare = palette(15);
 
 class GameWindow;
+
+// A click on mnuOptionsItem(item): the item becomes the one checked pattern
+// and the demo grid is repainted, also when it was checked already.
+void choosePattern(GameWindow& window, int item);
 
 // Repaints the "Current Game" squares from the Options menu's check marks:
 // the chosen pattern blue on white, all blue when none of items 0 to 8 is

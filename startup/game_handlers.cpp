@@ -6,7 +6,6 @@
 
 #include "card_grid/game_window.h"
 #include "card_grid/spoken_names.h"
-#include "patterns/pattern_choice.h"
 #include "patterns/pattern_demo.h"
 #include "patterns/win_checks.h"
 #include "play/game_commands.h"
