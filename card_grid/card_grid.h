@@ -5,9 +5,12 @@
 #pragma once
 
 #include "window/layout/grids.h"
+#include "window/toolkit/colour.h"
+#include "window/toolkit/label.h"
 
-// A card's cells: index = column x 5 + row, columns B, I, N, G, O from the
-// left (columnLetters), rows from the top. The demo grid uses the same order.
+// A card's cells: where each stands, and how it shows whether it is marked.
+// Index = column x 5 + row, columns B, I, N, G, O from the left
+// (columnLetters), rows from the top. The demo grid uses the same order.
 namespace bingo {
 
 inline constexpr int cardColumns = 5;
@@ -29,5 +32,25 @@ constexpr const char* columnLetter(int column)
 {
     return columnLetters[static_cast<std::size_t>(column)];
 }
+
+struct CellLook {
+    Colour back;
+    Colour text;
+};
+
+inline constexpr CellLook markedLook{palette(9), palette(15)};
+inline constexpr CellLook unmarkedLook{palette(15), palette(0)};
+
+// Sets the background first, then the text colour.
+inline void giveLook(Label& cell, const CellLook& look)
+{
+    cell.setBackColour(look.back);
+    cell.setForeColour(look.text);
+}
+
+// The mark rule: a cell is marked exactly when its background is the marked
+// look's blue; the text colour plays no part. Every pattern test reads
+// marks through this.
+inline bool isMarked(const Label& cell) { return cell.backColour() == markedLook.back; }
 
 } // namespace bingo

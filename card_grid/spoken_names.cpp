@@ -5,7 +5,6 @@
 #include "card_grid/spoken_names.h"
 
 #include "card_grid/card_grid.h"
-#include "card_grid/cell_looks.h"
 #include "card_grid/game_window.h"
 
 #include <algorithm>

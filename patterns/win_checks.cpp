@@ -5,7 +5,6 @@
 #include "patterns/win_checks.h"
 
 #include "card_grid/card_grid.h"
-#include "card_grid/cell_looks.h"
 #include "card_grid/game_window.h"
 #include "patterns/pattern_catalogue.h"
 #include "window/messages/message_texts.h"

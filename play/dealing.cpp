@@ -5,7 +5,6 @@
 #include "play/dealing.h"
 
 #include "card_grid/card_grid.h"
-#include "card_grid/cell_looks.h"
 #include "card_grid/game_window.h"
 #include "window/toolkit/conversions.h"
 #include "window/toolkit/random_source.h"

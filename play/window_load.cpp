@@ -5,7 +5,6 @@
 #include "play/window_load.h"
 
 #include "card_grid/card_grid.h"
-#include "card_grid/cell_looks.h"
 #include "card_grid/game_window.h"
 #include "patterns/pattern_catalogue.h"
 #include "patterns/pattern_demo.h"

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "card_grid/card_grid.h"
-#include "card_grid/cell_looks.h"
 #include "tests/support/case_names.h"
 #include "tests/support/looks.h"
 
