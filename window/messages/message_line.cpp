@@ -4,8 +4,6 @@
 
 #include "window/messages/message_line.h"
 
-#include "window/messages/message_texts.h"
-
 namespace bingo {
 
 void connectMessageLine(Label& lblMessages, Menu& mnuOptions, Timer& Timer1, Timer& Timer2,
