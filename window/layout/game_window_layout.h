@@ -28,8 +28,8 @@ struct GameWindowLayout {
 };
 
 // The player cards' names, for card 1 and up.
-std::string playerCardFrame(int card); // "fraCard1"
-std::string playerCardCells(int card); // "lblCard1"
+inline std::string playerCardFrame(int card) { return "fraCard" + std::to_string(card); }
+inline std::string playerCardCells(int card) { return "lblCard" + std::to_string(card); }
 
 const GameWindowLayout& form1Layout();       // large: four player cards
 const GameWindowLayout& frmBingo800Layout(); // compact: two player cards
