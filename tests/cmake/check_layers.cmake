@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds each probe: all but the last must fail because their header cannot
-# be found; the last, an allowed include, must build.
+# be found; the last, an allowed include, must build. Each header must be
+# one of ours, or a file renamed since would be refused for want of itself.
 list(LENGTH PROBES count)
 math(EXPR last "${count} - 1")
 set(failures "")
@@ -12,6 +13,10 @@ foreach(i RANGE ${last})
   string(REPLACE "|" ";" fields "${entry}")
   list(GET fields 0 probe)
   list(GET fields 1 header)
+  if(NOT EXISTS "${SOURCE_DIR}/${header}")
+    string(APPEND failures "${probe}: ${header} is no file of the source tree\n")
+    continue()
+  endif()
   execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BUILD_DIR}" --target ${probe}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(i EQUAL last)
