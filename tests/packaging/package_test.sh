@@ -3,8 +3,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes the Debian package with CPack, has lintian check it, unpacks it into
-# a throwaway root and starts the game from there on a private Xvfb screen
+# Makes the Debian package with CPack, has lintian check it (no error, and
+# no hardening remark: it is built with Debian's flags), unpacks it into a
+# throwaway root and starts the game from there on a private Xvfb screen
 # with a private sound server: the splash is heard and the game window comes
 # up, with the window class the desktop entry names.
 #
@@ -19,9 +20,11 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpac
 deb=$(echo "$work"/package/tarnwick-bingo_*.deb)
 [[ -f $deb ]] || fail "cpack made no package"
 
-lintian "$deb" >"$work/lintian.log" 2>&1 || true
+# Information tags too: the hardening ones are among them.
+lintian --display-info "$deb" >"$work/lintian.log" 2>&1 || true
 grep -v 'running with root privileges' "$work/lintian.log" >&2 || true
 ! grep -q '^E: ' "$work/lintian.log" || fail "lintian finds errors in the package"
+! grep -q ' hardening-' "$work/lintian.log" || fail "lintian finds the program built without hardening"
 
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
 depends=$(dpkg-deb -f "$deb" Depends)
