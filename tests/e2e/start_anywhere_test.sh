@@ -19,7 +19,7 @@
 #
 # Usage: start_anywhere_test.sh MODE BINGO WINDOW_TOOL ARTIFACTS
 set -euo pipefail
-mode=$1 bingo=$2 window_tool=$3 artifacts=$4
+mode=$1 bingo=$(realpath "$2") window_tool=$3 artifacts=$4
 tag=$mode
 source "$(dirname "$0")/e2e_lib.sh"
 
