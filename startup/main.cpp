@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "startup/display_check.h"
 #include "startup/launcher.h"
 #include "startup/standard_streams.h"
 #include "window/qt/qt_look.h"
@@ -11,9 +12,17 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
-    bingo::keepStandardStreamsOpen();
+    bingo::prepareStandardStreams();
+    // Where Qt can open no display it aborts; the game says why and ends.
+    if (const auto reason = bingo::whyNoDisplayCanBeReached(argc, argv)) {
+        std::fprintf(stderr, "%s: cannot open the display: %s\n", BINGO_PROGRAM_NAME, reason->c_str());
+        return EXIT_FAILURE;
+    }
 
     int status = 0;
     int caughtSignal = 0;

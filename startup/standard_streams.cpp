@@ -5,12 +5,13 @@
 #include "startup/standard_streams.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace bingo {
 
-void keepStandardStreamsOpen()
+void prepareStandardStreams()
 {
     for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
         if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
@@ -21,6 +22,7 @@ void keepStandardStreamsOpen()
         if (opened != stream && opened >= 0)
             ::close(opened);
     }
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 } // namespace bingo

@@ -6,11 +6,14 @@
 
 namespace bingo {
 
-// Opens each of standard input, output and error that the program was
-// started without on /dev/null. A launcher may close them; the next file
-// opened (the display connection, a sound socket) would then take their
-// number, and a diagnostic meant for standard error would be written into it.
-// Call it first, before anything opens a file.
-void keepStandardStreamsOpen();
+// Makes the standard streams safe for whatever a launcher left them as.
+// Each of standard input, output and error that the program was started
+// without is opened on /dev/null: the next file opened (the display
+// connection, a sound socket) would otherwise take its number, and a
+// diagnostic meant for standard error would be written into it. And SIGPIPE
+// is ignored: a stream on a pipe whose reader has gone (a launcher that
+// ended) then fails a write instead of ending the game.
+// Call it first, before anything opens a file or writes.
+void prepareStandardStreams();
 
 } // namespace bingo

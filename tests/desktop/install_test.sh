@@ -3,20 +3,24 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the build into a fresh prefix and checks what a desktop reads
-# there: every file in its place, the desktop entry, the metainfo and the
-# manual page passing their validators, the icon at every size, and the
-# scalable icon drawing the same ball as the pixel ones.
+# Installs the build as the README has it, into ~/.local of a player whose
+# home folder's name holds a space, and checks what a desktop reads there:
+# every file in its place, the desktop entry, the metainfo and the manual
+# page passing their validators, the icon at every size, the scalable icon
+# drawing the same ball as the pixel ones; then starts the game through its
+# desktop entry, as a menu does, on a session PATH without ~/.local/games,
+# and sees its window.
 #
-# Usage: install_test.sh BUILD_DIR APP_ID
+# Usage: install_test.sh BUILD_DIR APP_ID WINDOW_TOOL ARTIFACTS
 set -euo pipefail
-build=$1 app_id=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+build=$1 app_id=$2 window_tool=$3 artifacts=$4
+tag=install
+source "$(dirname "$0")/../e2e/e2e_lib.sh"
 
-prefix="$work/prefix"
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+export HOME="$work/home of a player"
+mkdir -p "$HOME"
+prefix="$HOME/.local"
+cmake --install "$build" --prefix ~/.local >"$work/install.log" ||
   { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 
 desktop="$prefix/share/applications/$app_id.desktop"
@@ -34,6 +38,8 @@ done
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 grep -qx 'Categories=Game;BoardGame;' "$desktop" || fail "the desktop entry's categories"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+grep -qxF "Exec=\"$prefix/games/bingo\"" "$desktop" ||
+  fail "the desktop entry does not start the installed program: $(grep '^Exec=' "$desktop")"
 
 # Pedantic, and every remark counts: the validator passes files with hints.
 appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
@@ -42,6 +48,9 @@ grep -q '^✔ Validation was successful.$' "$work/appstream.log" && (( $(wc -l <
   { cat "$work/appstream.log" >&2; fail "appstreamcli has remarks on the metainfo"; }
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
+for address in homepage bugtracker; do
+  grep -q "<url type=\"$address\">https://" "$metainfo" || fail "the metainfo has no $address address"
+done
 
 mandoc -T lint -W warning "$manual" >"$work/mandoc.log" 2>&1 && [[ ! -s $work/mandoc.log ]] ||
   { cat "$work/mandoc.log" >&2; fail "mandoc finds faults in the manual page"; }
@@ -61,4 +70,18 @@ rsvg-convert -w 256 -h 256 "$prefix/share/icons/hicolor/scalable/apps/$app_id.sv
 differing=$(compare -metric AE -fuzz 20% "$work/svg.png" \
               "$prefix/share/icons/hicolor/256x256/apps/$app_id.png" null: 2>&1 || true)
 (( differing < 256 * 256 / 50 )) || fail "$differing pixels of the drawn SVG differ from the 256-pixel icon"
-echo "PASS: installed to a fresh prefix; desktop entry, metainfo, manual page and icons valid"
+# From the menu: the entry is launched as a desktop does it, with the PATH
+# of a Debian session, which has no ~/.local/games in it.
+start_screen 1024 768
+start_window_manager
+start_sound_server
+started=$(now_ms)
+PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
+  python3 "$(dirname "$0")/menu_launch.py" gio launch "$desktop" >"$work/bingo.log" 2>&1 &
+game_runner_pid=$!
+wait_for_window "$title" 8000 "the game window started from the desktop entry" >/dev/null
+program=$(readlink "/proc/$(game_pid)/exe")
+[[ $program == "$prefix/games/bingo" ]] || fail "the desktop entry started $program"
+screenshot started-from-menu
+end_game
+echo "PASS: installed to ~/.local; desktop entry, metainfo, manual page and icons valid; started from its entry"

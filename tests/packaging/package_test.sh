@@ -3,10 +3,12 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Makes the Debian package with CPack, has lintian check it, unpacks it into
-# a throwaway root and starts the game from there on a private Xvfb screen
+# Makes the Debian package with CPack, has lintian check it (no error, and
+# no hardening remark: it is built with Debian's flags), unpacks it into a
+# throwaway root and starts the game from there on a private Xvfb screen
 # with a private sound server: the splash is heard and the game window comes
-# up, with the window class the desktop entry names.
+# up, with the window class, and a sound stream with the application id and
+# icon, that the desktop entry names.
 #
 # Usage: package_test.sh BUILD_DIR WINDOW_TOOL SOUND_BURSTS ARTIFACTS
 set -euo pipefail
@@ -19,9 +21,11 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpac
 deb=$(echo "$work"/package/tarnwick-bingo_*.deb)
 [[ -f $deb ]] || fail "cpack made no package"
 
-lintian "$deb" >"$work/lintian.log" 2>&1 || true
+# Information tags too: the hardening ones are among them.
+lintian --display-info "$deb" >"$work/lintian.log" 2>&1 || true
 grep -v 'running with root privileges' "$work/lintian.log" >&2 || true
 ! grep -q '^E: ' "$work/lintian.log" || fail "lintian finds errors in the package"
+! grep -q ' hardening-' "$work/lintian.log" || fail "lintian finds the program built without hardening"
 
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -38,6 +42,10 @@ head -n 1 "$root/usr/share/doc/tarnwick-bingo/copyright" |
   fail "the copyright file is not machine-readable"
 desktop=$(echo "$root"/usr/share/applications/*.desktop)
 window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+app_id=$(basename "$desktop" .desktop)
+grep -qx 'Exec=/usr/games/bingo' "$desktop" ||
+  fail "the desktop entry does not start /usr/games/bingo: $(grep '^Exec=' "$desktop")"
 
 start_screen 1024 768
 start_sound_server
@@ -55,6 +63,12 @@ read -r _ length <<<"${sounds[0]}"
 
 [[ $(xprop -id "$game" WM_CLASS) == *"\"$window_class\"" ]] ||
   fail "the window's class $(xprop -id "$game" WM_CLASS) is not the desktop entry's $window_class"
+# The sound server shows the game's sounds under the desktop entry's name and icon.
+client=$(pactl list clients | awk -v RS='Client #' '/application.name = "Tarnwick Bingo"/')
+grep -qF "application.id = \"$app_id\"" <<<"$client" ||
+  fail "the sound server knows no client with the application id $app_id: $client"
+grep -qF "application.icon_name = \"$icon\"" <<<"$client" ||
+  fail "the game's sound client does not name the icon $icon: $client"
 
 end_game
 echo "PASS: package made and clean for lintian; installed game heard (${sounds[0]% *} ms in, $length ms) and shown"

@@ -84,8 +84,10 @@ public:
             tell({}, "no sound", error);
             return nullptr;
         }
+        // The sound server shows the game's streams as the desktop entry does.
         ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
-                                CA_PROP_APPLICATION_ID, "tarnwick-bingo", nullptr);
+                                CA_PROP_APPLICATION_ID, BINGO_APP_ID,
+                                CA_PROP_APPLICATION_ICON_NAME, BINGO_APP_ID, nullptr);
         if (int error = ca_context_open(context_); error < 0) {
             tell({}, "no sound device", error);
             close();

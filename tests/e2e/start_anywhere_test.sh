@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The real game started where it cannot show itself, or where what it writes
+# goes nowhere:
+#   no-display   with no display at all, with an X or a Wayland display that
+#                nobody serves, and with QT_QPA_PLATFORM choosing X11 where
+#                only WAYLAND_DISPLAY is set: each time one line saying which
+#                display cannot be opened, status 1 and no core file. Where
+#                Qt can open one all the same (-display, -platform offscreen)
+#                it starts.
+#   closed-pipe  while Qt warns (of a runtime folder of mode 0755), with
+#                standard error on a file, then on a pipe whose reader has
+#                ended: the game comes up and ends with status 0 when its
+#                window is closed.
+#
+# Usage: start_anywhere_test.sh MODE BINGO WINDOW_TOOL ARTIFACTS
+set -euo pipefail
+mode=$1 bingo=$(realpath "$2") window_tool=$3 artifacts=$4
+tag=$mode
+source "$(dirname "$0")/e2e_lib.sh"
+
+readonly refusal_limit_s=20
+
+# An X display that nobody serves: no socket of its number, in the file
+# system or in the abstract namespace. Private screens take the lowest free
+# numbers, so this one stays free while the test runs.
+unserved_x_display() {
+  local number
+  for number in $(seq 4000 4999); do
+    if [[ ! -e /tmp/.X11-unix/X$number ]] && ! grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix; then
+      echo ":$number"
+      return 0
+    fi
+  done
+  fail "no X display number between 4000 and 4999 is free"
+}
+
+# refuses WHAT PATTERN COMMAND...: the game started by COMMAND, in an empty
+# folder with core files on, ends by itself with status 1, having printed one
+# line to standard error that matches PATTERN and nothing else; it leaves no
+# file behind.
+refuses() {
+  local what=$1 pattern=$2 status=0
+  shift 2
+  rm -rf "$work/run"
+  mkdir "$work/run"
+  (cd "$work/run" && ulimit -S -c "$(ulimit -H -c)" && exec timeout "$refusal_limit_s" "$@") \
+    >"$work/out.log" 2>"$work/err.log" || status=$?
+  (( status != 124 )) || fail "$what: the game did not end within $refusal_limit_s s"
+  (( status == 1 )) || fail "$what: the game ended with status $status: $(cat "$work/err.log")"
+  [[ ! -s $work/out.log ]] || fail "$what: the game wrote to standard output: $(cat "$work/out.log")"
+  (( $(wc -l <"$work/err.log") == 1 )) && grep -qxE "$pattern" "$work/err.log" ||
+    fail "$what: the game said: $(cat "$work/err.log")"
+  [[ -z $(ls -A "$work/run") ]] || fail "$what: the game left $(ls -A "$work/run")"
+  echo "$what: $(cat "$work/err.log")"
+}
+
+# start_with COMMAND...: as start_game, with the command's own environment,
+# arguments and redirections (bash -c).
+start_with() {
+  started=$(now_ms)
+  /usr/bin/time -v -o "$work/time.txt" "$@" >"$work/bingo.log" 2>&1 &
+  game_runner_pid=$!
+}
+
+sound_client_up() { pactl list clients 2>/dev/null | grep -q 'application.name = "Tarnwick Bingo"'; }
+ended() { ! running; }
+
+# A desktop's screen: a window manager and a sound server.
+start_screen 1024 768
+start_window_manager
+start_sound_server
+case $mode in
+  no-display)
+    nobody=$(unserved_x_display)
+    prefix='bingo: cannot open the display: '
+    refuses "no display" "${prefix}neither DISPLAY nor WAYLAND_DISPLAY is set" \
+      env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE "$bingo"
+    refuses "an X display nobody serves" "${prefix}the X display $nobody cannot be reached" \
+      env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE DISPLAY="$nobody" "$bingo"
+    refuses "a Wayland display nobody serves" \
+      "${prefix}the Wayland display $XDG_RUNTIME_DIR/nobody-here cannot be reached \(No such file or directory\); DISPLAY is not set" \
+      env -u DISPLAY WAYLAND_DISPLAY=nobody-here "$bingo"
+    refuses "-display naming an X display nobody serves" "${prefix}the X display $nobody cannot be reached" \
+      env -u WAYLAND_DISPLAY "$bingo" -display "$nobody"
+    refuses "QT_QPA_PLATFORM=xcb with only WAYLAND_DISPLAY set" "${prefix}DISPLAY is not set" \
+      env -u DISPLAY WAYLAND_DISPLAY=nobody-here QT_QPA_PLATFORM=xcb "$bingo"
+
+    # The X display of -display, with DISPLAY unset.
+    start_with env -u DISPLAY -u WAYLAND_DISPLAY "$bingo" -display "$DISPLAY"
+    wait_for_window "$title" 8000 "the game window on the display of -display" >/dev/null
+    end_game
+    # Offscreen needs no display: the game plays its splash sound there.
+    start_with env DISPLAY="$nobody" "$bingo" -platform offscreen
+    wait_until 8000 sound_client_up >/dev/null ||
+      fail "the game on the offscreen platform did not reach the sound server within 8 s: $(cat "$work/bingo.log")"
+    kill -TERM "$(game_pid)"
+    wait_until 5000 ended >/dev/null || fail "the offscreen game still runs 5 s after SIGTERM"
+    status=0
+    wait "$game_runner_pid" || status=$?
+    game_runner_pid=""
+    (( status == 128 + 15 )) || fail "the offscreen game ended with status $status, not by SIGTERM"
+    echo "PASS ($tag): no display, or none reachable, is said in one line with status 1; -display and offscreen start"
+    ;;
+  closed-pipe)
+    # Qt warns when it finds the runtime folder open to others.
+    chmod 0755 "$XDG_RUNTIME_DIR"
+    start_with "$bingo"
+    wait_for_window "$title" 8000 "the game window, standard error on a file" >/dev/null
+    end_game
+    grep -q 'wrong permissions on runtime directory' "$work/bingo.log" ||
+      fail "Qt did not warn of the runtime folder: $(cat "$work/bingo.log")"
+
+    # A pipe whose reader has gone: opened both ways, then for writing, then
+    # the reading end closed. Every write to it fails.
+    mkfifo "$work/stderr.fifo"
+    exec {reader}<>"$work/stderr.fifo"
+    exec {writer}>"$work/stderr.fifo"
+    exec {reader}<&-
+    start_with bash -c "exec \"\$0\" 2>&$writer $writer>&-" "$bingo"
+    exec {writer}>&-
+    wait_for_window "$title" 8000 "the game window, standard error on a closed pipe" >/dev/null
+    end_game
+    echo "PASS ($tag): the game plays and ends with status 0 while Qt warns into a closed pipe"
+    ;;
+  *) fail "unknown mode $mode" ;;
+esac
