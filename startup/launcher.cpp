@@ -17,7 +17,6 @@ Launcher::Launcher(Platform& platform, RandomSource& random)
     frmMain_.onLoad = [this] {
         showSplash();
         tmrLogoTimer_.setEnabled(true);
-        prepareGameWindow();
     };
     tmrLogoTimer_.onTick = [this] { logoTimerTick(); };
 }
@@ -37,23 +36,17 @@ void Launcher::showSplash()
     frmLogo_->show();
 }
 
-// While the splash shows, the game window that its tick will show is
-// built. Form1 is measured first, since its frame decides the
-// choice; only the window chosen is built. Its load step still waits for the
-// tick.
-void Launcher::prepareGameWindow()
+Form* Launcher::gameWindowToCome()
 {
+    if (!tmrLogoTimer_.enabled())
+        return nullptr;
+    // Form1 is measured as the tick measures it, but its load step waits
+    // for the tick.
     Form& form1 = form1Window().form;
-    platform_.windows.prepareLater(form1, [this, &form1] {
-        if (!tmrLogoTimer_.enabled())
-            return false;
-        const FrameExtents frame = platform_.windows.frameOf(form1);
-        if (!tooWideForScreen(form1.layout().clientWidth + frame.left + frame.right))
-            return true;
-        platform_.windows.prepareLater(frmBingo800Window().form,
-                                       [this] { return tmrLogoTimer_.enabled(); });
-        return false;
-    });
+    const FrameExtents frame = platform_.windows.frameOf(form1);
+    if (!tooWideForScreen(form1.layout().clientWidth + frame.left + frame.right))
+        return &form1;
+    return &frmBingo800Window().form;
 }
 
 bool Launcher::tooWideForScreen(double outerWidth)

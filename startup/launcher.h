@@ -24,10 +24,14 @@ public:
     // The desktop asks the program to end (SIGTERM, SIGINT): every window
     // closes and the program ends, as by Exit.
     void endProgram();
+    // While the splash shows, the game window its tick will show, not yet
+    // loaded: Form1, or frmBingo800 where Form1's outer width is too wide
+    // for the screen. Nothing once the tick has come. A window system may
+    // build it meanwhile.
+    Form* gameWindowToCome();
 
 private:
     void showSplash();
-    void prepareGameWindow();
     bool tooWideForScreen(double outerWidth);
     void logoTimerTick();
     GameWindow& form1Window();

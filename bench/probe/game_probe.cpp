@@ -47,9 +47,7 @@ void playAlong(bingo::Form& window, int callMs)
     calls.setInterval(callMs);
 }
 
-// The real window system, with a look at the forms going through it: the
-// start window's splash timer when frmMain is first loaded, and the game
-// window once it is shown.
+// The real window system, with a look at the game window once it is shown.
 class ProbingWindows final : public bingo::WindowSystem {
 public:
     ProbingWindows(bingo::WindowSystem& real, int callMs) : real_(real), callMs_(callMs) {}
@@ -65,33 +63,30 @@ public:
     void close(bingo::Form& form) override { real_.close(form); }
     void endProgram() override { real_.endProgram(); }
     bingo::TwipSize screenSize() override { return real_.screenSize(); }
-    bingo::FrameExtents frameOf(const bingo::Form& form) override
+    bingo::FrameExtents frameOf(const bingo::Form& form) override { return real_.frameOf(form); }
+
+private:
+    bingo::WindowSystem& real_;
+    int callMs_;
+};
+
+// The real scheduler; the first timer made, the start window's splash
+// timer (the launcher makes it first), announces its tick.
+class ProbingScheduler final : public bingo::Scheduler {
+public:
+    explicit ProbingScheduler(bingo::Scheduler& real) : real_(real) {}
+
+    std::unique_ptr<bingo::TimerDriver> makeTimer(std::function<void()> onTick) override
     {
-        hookLogo(form);
-        return real_.frameOf(form);
-    }
-    void load(bingo::Form& form) override
-    {
-        hookLogo(form);
-        real_.load(form);
-    }
-    void prepare(bingo::Form& form) override { real_.prepare(form); }
-    void prepareLater(bingo::Form& form, std::function<bool()> wanted) override
-    {
-        real_.prepareLater(form, std::move(wanted));
+        if (!logoHooked_) {
+            logoHooked_ = true;
+            announceBefore(onTick, "logo");
+        }
+        return real_.makeTimer(std::move(onTick));
     }
 
 private:
-    void hookLogo(const bingo::Form& form)
-    {
-        if (!logoHooked_ && form.name() == "frmMain") {
-            logoHooked_ = true;
-            announceBefore(const_cast<bingo::Form&>(form).timer("tmrLogoTimer").onTick, "logo");
-        }
-    }
-
-    bingo::WindowSystem& real_;
-    int callMs_;
+    bingo::Scheduler& real_;
     bool logoHooked_ = false;
 };
 
@@ -111,9 +106,11 @@ int main(int argc, char** argv)
     bingo::QtPlatform platform(*sound);
     bingo::Platform& real = platform.platform();
     ProbingWindows windows(real.windows, callMs);
-    bingo::Platform probed{real.scheduler, real.sound, real.beeper, real.clock, windows};
+    ProbingScheduler scheduler(real.scheduler);
+    bingo::Platform probed{scheduler, real.sound, real.beeper, real.clock, windows};
     bingo::ClockSeededRandom random(real.clock);
     bingo::Launcher launcher(probed, random);
+    platform.windows().prepareInIdleTime([&launcher] { return launcher.gameWindowToCome(); });
     launcher.start();
     return QApplication::exec();
 }

@@ -39,8 +39,6 @@ TEST_F(LauncherTest, SplashAppearsAtOnceWithItsSound)
     launcher.start();
     EXPECT_EQ(fake.windows.shown, (std::vector<std::string>{"frmLogo"}));
     EXPECT_EQ(fake.sound.played, (std::vector<std::string>{"logo.wav"}));
-    // frmMain is loaded to start, and stays hidden.
-    EXPECT_NE(fake.windows.openForm("frmMain"), nullptr);
 }
 
 TEST_F(LauncherTest, SplashIsCentredBeforeItIsShown)
@@ -71,7 +69,8 @@ TEST_F(LauncherTest, OnlyOneGameWindowIsShownAndTheSoundPlaysOnce)
     fake.scheduler.advance(60000ms);
     EXPECT_EQ(fake.windows.shown, (std::vector<std::string>{"frmLogo", "Form1"}));
     EXPECT_EQ(fake.sound.played, (std::vector<std::string>{"logo.wav"}));
-    EXPECT_FALSE(open("frmMain").timer("tmrLogoTimer").enabled());
+    // The splash timer is off: no game window is to come.
+    EXPECT_EQ(launcher.gameWindowToCome(), nullptr);
 }
 
 struct ScreenCase {
@@ -108,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, WindowChoice,
                                            ScreenCase{"OneTwipTooNarrow", 13034, "frmBingo800"}),
                          printedName);
 
-// The splash's 2500 ms are used to build the game window its tick shows;
-// the window's load step still waits for the tick.
-TEST_P(WindowChoice, TheWindowToBeChosenIsPreparedWhileTheSplashShows)
+// While the splash shows, the window its tick will show is known, for the
+// window system to build meanwhile; its load step still waits for the tick.
+TEST_P(WindowChoice, TheWindowToComeIsTheOneTheTickShows)
 {
     FakePlatform fake;
     ClockSeededRandom random{fake.clock};
@@ -118,14 +117,17 @@ TEST_P(WindowChoice, TheWindowToBeChosenIsPreparedWhileTheSplashShows)
     fake.windows.frame = {60, 690, 60, 60};
     fake.windows.screen = {GetParam().screenWidthTwips, 600 * 15};
     launcher.start();
-    // Form1 is only measured unless it is the one to be shown.
-    EXPECT_EQ(fake.windows.builtAhead, (std::vector<std::string>{GetParam().expected}));
+    Form* toCome = launcher.gameWindowToCome();
+    ASSERT_NE(toCome, nullptr);
+    EXPECT_EQ(toCome->name(), GetParam().expected);
+    EXPECT_NE(toCome->label("lblMessages").text(), "Welcome to BINGO!");
     Form* form1 = fake.windows.openForm("Form1");
-    ASSERT_NE(form1, nullptr);
+    ASSERT_NE(form1, nullptr) << "Form1 is measured to choose";
     EXPECT_NE(form1->label("lblMessages").text(), "Welcome to BINGO!");
     fake.scheduler.advance(2500ms);
     ASSERT_FALSE(fake.windows.shown.empty()) << "no window shown after the splash";
     EXPECT_EQ(fake.windows.shown.back(), GetParam().expected);
+    EXPECT_EQ(launcher.gameWindowToCome(), nullptr);
 }
 
 TEST_F(LauncherTest, GameWindowIsCentredByItsOuterSize)
@@ -179,8 +181,7 @@ TEST_F(LauncherTest, AskedToEndDuringTheSplashOrAGameClosesEveryWindowOnce)
 {
     launcher.start();
     launcher.endProgram();
-    // Form1 is made with the splash, to be built while the splash shows.
-    EXPECT_EQ(fake.windows.closed, (std::vector<std::string>{"frmMain", "Form1", "frmLogo"}));
+    EXPECT_EQ(fake.windows.closed, (std::vector<std::string>{"frmMain", "frmLogo"}));
     EXPECT_EQ(fake.windows.programEnds, 1);
 
     FakePlatform later;

@@ -96,17 +96,6 @@ FrameExtents FakeWindowSystem::frameOf(const Form& form)
     return frame;
 }
 
-void FakeWindowSystem::load(Form& form)
-{
-    noteOpen(form);
-}
-
-void FakeWindowSystem::prepareLater(Form& form, std::function<bool()> wanted)
-{
-    if (wanted())
-        builtAhead.push_back(form.name());
-}
-
 Form* FakeWindowSystem::openForm(const std::string& name) const
 {
     for (const Form* form : open_)

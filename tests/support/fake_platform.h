@@ -57,11 +57,8 @@ public:
     void endProgram() override { ++programEnds; }
     TwipSize screenSize() override { return screen; }
     FrameExtents frameOf(const Form& form) override;
-    void load(Form& form) override;
-    // Asks wanted at once, and records the form if it is wanted.
-    void prepareLater(Form& form, std::function<bool()> wanted) override;
 
-    // A window the program has loaded, shown or measured and not closed, by name;
+    // A window the program has shown or measured and not closed, by name;
     // nothing for any other.
     Form* openForm(const std::string& name) const;
 
@@ -70,7 +67,6 @@ public:
     FrameExtents frame{};
     std::vector<std::string> shown;  // form names, in the order shown
     std::vector<std::string> closed; // form names, in the order closed
-    std::vector<std::string> builtAhead; // forms wanted by prepareLater, in order
     int programEnds = 0;
 
 private:

@@ -22,6 +22,7 @@ std::uint64_t SystemClock::now()
 QtPlatform::QtPlatform(SoundPlayer& sound)
     : sound_(sound), platform_{scheduler_, sound_, beeper_, clock_, windows_}
 {
+    windows_.afterFirstDrawing([this] { sound_.release(); });
 }
 
 } // namespace bingo

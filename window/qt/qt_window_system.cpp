@@ -11,9 +11,11 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -102,11 +104,13 @@ FormWindow& QtWindowSystem::bareWindowFor(Form& form)
 {
     auto& window = windows_[&form];
     if (!window) {
+        // Left running until the first window is shown: its first drawing
+        // needs the fonts, its mapping does not.
+        if (!firstDrawn_ && firstUndrawn_ == nullptr && !fontLookAhead_)
+            fontLookAhead_ = std::make_unique<FontLookAhead>(form.layout());
         window = std::make_unique<FormWindow>(form);
         if (!form.layout().showInTaskbar)
             keepOffTaskbar(*window);
-        // Asked before the controls are built: the window manager answers
-        // meanwhile.
         if (askFrameExtents(*window))
             unanswered_.insert(window.get());
     }
@@ -131,73 +135,76 @@ void QtWindowSystem::show(Form& form)
     fontLookAhead_.reset();
 }
 
-void QtWindowSystem::prepare(Form& form)
+void QtWindowSystem::afterFirstDrawing(std::function<void()> then)
 {
-    if (form.isClosed() || (windows_.contains(&form) && windows_.at(&form)->hasControls()))
-        return;
-    // Left running until the window is shown: its first drawing needs the
-    // fonts, its mapping does not.
-    fontLookAhead_ = std::make_unique<FontLookAhead>(form.layout());
-    windowFor(form);
+    if (firstDrawn_)
+        QMetaObject::invokeMethod(&closer_, std::move(then), Qt::QueuedConnection);
+    else
+        afterFirstDrawing_.push_back(std::move(then));
 }
 
-void QtWindowSystem::prepareLater(Form& form, std::function<bool()> wanted)
+void QtWindowSystem::prepareInIdleTime(std::function<Form*()> windowToCome)
 {
-    preparations_.push_back({&form, std::move(wanted)});
-    if (undrawn_.empty())
-        QMetaObject::invokeMethod(&closer_, [this] { prepareNext(); }, Qt::QueuedConnection);
+    windowToCome_ = std::move(windowToCome);
+    if (firstDrawn_)
+        QTimer::singleShot(0, &closer_, [this] { prepareWindowToCome(); });
 }
 
 void QtWindowSystem::watchFirstDrawing(FormWindow& window)
 {
+    if (firstDrawn_ || firstUndrawn_ != nullptr)
+        return;
     QWindow* native = window.windowHandle();
-    if (native == nullptr || native->isExposed() || !undrawn_.insert(&window).second)
+    firstUndrawn_ = &window;
+    if (native == nullptr || native->isExposed()) {
+        QMetaObject::invokeMethod(&closer_, [this] { firstDrawingDone(); }, Qt::QueuedConnection);
         return;
-    new FirstDrawing(*native, closer_, [this, &window] { drawn(&window); });
-}
-
-void QtWindowSystem::drawn(const FormWindow* window)
-{
-    if (undrawn_.erase(window) != 0 && undrawn_.empty())
-        prepareNext();
-}
-
-void QtWindowSystem::prepareNext()
-{
-    // One window at a time, each from the event loop, so that input and
-    // drawing go on between them.
-    if (preparations_.empty() || !undrawn_.empty())
-        return;
-    Preparation next = std::move(preparations_.front());
-    preparations_.pop_front();
-    if (!next.form->isClosed()) {
-        FormWindow& window = bareWindowFor(*next.form);
-        ownFrame(window);
-        if (next.wanted && next.wanted() && !next.form->isClosed()) {
-            window.buildControls();
-            window.drawAhead();
-        }
     }
-    if (!preparations_.empty())
-        QMetaObject::invokeMethod(&closer_, [this] { prepareNext(); }, Qt::QueuedConnection);
+    new FirstDrawing(*native, closer_, [this] { firstDrawingDone(); });
+}
+
+void QtWindowSystem::firstDrawingDone()
+{
+    if (firstDrawn_)
+        return;
+    firstDrawn_ = true;
+    firstUndrawn_ = nullptr;
+    for (auto& then : std::exchange(afterFirstDrawing_, {}))
+        then();
+    // A zero timer runs once the events waiting are handled: in idle time.
+    if (windowToCome_)
+        QTimer::singleShot(0, &closer_, [this] { prepareWindowToCome(); });
+}
+
+void QtWindowSystem::prepareWindowToCome()
+{
+    if (!windowToCome_)
+        return;
+    // Measuring it may wait for the window manager, on the event loop.
+    Form* form = std::exchange(windowToCome_, {})();
+    if (form == nullptr || form->isClosed())
+        return;
+    FormWindow& window = windowFor(*form);
+    if (!window.isVisible())
+        window.drawAhead();
 }
 
 void QtWindowSystem::close(Form& form)
 {
     auto it = windows_.find(&form);
-    std::erase_if(preparations_, [&form](const Preparation& p) { return p.form == &form; });
     if (it == windows_.end())
         return;
     askedFrames_.erase(it->second.get());
     unanswered_.erase(it->second.get());
-    const bool wasUndrawn = undrawn_.erase(it->second.get()) != 0;
+    const bool wasFirstUndrawn = firstUndrawn_ == it->second.get();
     it->second->detach();
     it->second->hide();
     closed_.push_back(std::move(it->second));
     windows_.erase(it);
     QMetaObject::invokeMethod(&closer_, [this] { closed_.clear(); }, Qt::QueuedConnection);
-    if (wasUndrawn && undrawn_.empty() && !preparations_.empty())
-        QMetaObject::invokeMethod(&closer_, [this] { prepareNext(); }, Qt::QueuedConnection);
+    // A first window closed before it was drawn holds nothing back.
+    if (wasFirstUndrawn)
+        QMetaObject::invokeMethod(&closer_, [this] { firstDrawingDone(); }, Qt::QueuedConnection);
 }
 
 void QtWindowSystem::endProgram() { QCoreApplication::exit(0); }
@@ -217,13 +224,18 @@ FrameExtents QtWindowSystem::frameOf(const Form& form)
     // shown: its bare window is built then, not mapped, and the window
     // manager asked what frame it will give it. A closed form gets no
     // window again.
-    FormWindow* window = form.isClosed() ? nullptr : &bareWindowFor(const_cast<Form&>(form));
-    QMargins frame = window != nullptr && window->isVisible() ? window->windowFrame() : QMargins();
-    if (frame.isNull() && window != nullptr)
-        frame = ownFrame(*window);
+    QMargins frame;
+    if (!form.isClosed()) {
+        FormWindow& window = bareWindowFor(const_cast<Form&>(form));
+        if (window.isVisible())
+            frame = window.windowFrame();
+        if (frame.isNull())
+            frame = ownFrame(form);
+    }
     if (frame.isNull())
         frame = knownWindowFrame();
     // The menu bar belongs to the outer window: the layout's size is below it.
+    FormWindow* window = windowOf(form);
     const int menuBar =
         window != nullptr ? window->menuBarHeight() : menuBarHeightOf(form.layout());
     return {double(frame.left()) * twipsPerPixel, double(frame.top() + menuBar) * twipsPerPixel,
@@ -236,16 +248,25 @@ FormWindow* QtWindowSystem::windowOf(const Form& form) const
     return it == windows_.end() ? nullptr : it->second.get();
 }
 
-QMargins QtWindowSystem::ownFrame(FormWindow& window)
+QMargins QtWindowSystem::ownFrame(const Form& form)
 {
-    auto it = askedFrames_.find(&window);
-    if (it == askedFrames_.end()) {
-        const QMargins frame =
-            unanswered_.erase(&window) != 0 ? frameExtentsAnswer(window).value_or(QMargins()) : QMargins();
-        it = askedFrames_.emplace(&window, frame).first;
-        window.expectFrame(frame);
-    }
-    return it->second;
+    FormWindow* window = windowOf(form);
+    if (window == nullptr)
+        return {};
+    auto it = askedFrames_.find(window);
+    if (it != askedFrames_.end())
+        return it->second;
+    std::optional<QMargins> answer;
+    if (unanswered_.erase(window) != 0)
+        answer = frameExtentsAnswer(*window);
+    // The wait ran the event loop, which may have closed the window.
+    window = windowOf(form);
+    if (window == nullptr)
+        return {};
+    const QMargins frame = answer.value_or(QMargins());
+    askedFrames_.emplace(window, frame);
+    window->expectFrame(frame);
+    return frame;
 }
 
 QMargins QtWindowSystem::knownWindowFrame()

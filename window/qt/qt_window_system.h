@@ -10,7 +10,6 @@
 #include <QMargins>
 #include <QObject>
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,7 +19,8 @@
 namespace bingo {
 
 // Windows, screen and frame as Qt sees them. A form's window is built from
-// its layout when the form is first shown and destroyed when it closes.
+// its layout when the form is first shown or measured and destroyed when
+// it closes.
 class QtWindowSystem final : public WindowSystem {
 public:
     QtWindowSystem();
@@ -31,8 +31,14 @@ public:
     void endProgram() override;
     TwipSize screenSize() override;
     FrameExtents frameOf(const Form& form) override;
-    void prepare(Form& form) override;
-    void prepareLater(Form& form, std::function<bool()> wanted) override;
+
+    // What waits for the first window shown to be drawn: runs once it is
+    // (at once if it already was), from the event loop.
+    void afterFirstDrawing(std::function<void()> then);
+    // Once the first window is drawn, in idle time, the window that
+    // windowToCome names (asked then, once) is built and drawn off screen,
+    // so that it is ready when it is shown.
+    void prepareInIdleTime(std::function<Form*()> windowToCome);
 
     // The form's window while it is open, else nothing.
     FormWindow* windowOf(const Form& form) const;
@@ -44,9 +50,9 @@ private:
     // The window with its controls.
     FormWindow& windowFor(Form& form);
     void watchFirstDrawing(FormWindow& window);
-    void drawn(const FormWindow* window);
-    void prepareNext();
-    QMargins ownFrame(FormWindow& window);
+    void firstDrawingDone();
+    void prepareWindowToCome();
+    QMargins ownFrame(const Form& form);
     QMargins knownWindowFrame();
     int menuBarHeightOf(const FormLayout& layout);
 
@@ -58,13 +64,11 @@ private:
     QMargins lastWindowFrame_;
     std::map<const FormWindow*, QMargins> askedFrames_;
     std::set<const FormWindow*> unanswered_; // asked, the answer not read yet
-    // Shown and not yet drawn: windows prepared for later wait for these.
-    std::set<const FormWindow*> undrawn_;
-    struct Preparation {
-        Form* form;
-        std::function<bool()> wanted;
-    };
-    std::deque<Preparation> preparations_;
+    // The first window shown, until it is drawn.
+    const FormWindow* firstUndrawn_ = nullptr;
+    bool firstDrawn_ = false;
+    std::vector<std::function<void()>> afterFirstDrawing_;
+    std::function<Form*()> windowToCome_;
     std::unique_ptr<FontLookAhead> fontLookAhead_;
     std::map<const FormLayout*, int> menuBarHeights_;
 };

@@ -28,7 +28,18 @@ struct SoundRequest final : QEvent {
 
 void SoundAfterRedraw::play(const std::string& clipName)
 {
+    if (!released_) {
+        held_.push_back(clipName);
+        return;
+    }
     QCoreApplication::postEvent(this, new SoundRequest(clipName, false), Qt::LowEventPriority);
+}
+
+void SoundAfterRedraw::release()
+{
+    released_ = true;
+    for (const std::string& clip : std::exchange(held_, {}))
+        play(clip);
 }
 
 void SoundAfterRedraw::customEvent(QEvent* event)

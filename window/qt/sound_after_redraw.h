@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <string>
+#include <vector>
 
 namespace bingo {
 
@@ -19,17 +20,25 @@ namespace bingo {
 // from a low-priority posted event, so each sound goes twice round the same
 // queue: the redraw, posted meanwhile, comes first. The sound starts about
 // a millisecond later; sounds keep their order.
+//
+// Until the program's first window is drawn every sound is held, so that
+// the sound player (its library, its thread, the caching of its clips) is
+// started after that drawing, not beside it.
 class SoundAfterRedraw final : public QObject, public SoundPlayer {
 public:
     explicit SoundAfterRedraw(SoundPlayer& player) : player_(player) {}
 
     void play(const std::string& clipName) override;
+    // The first window is drawn: the sounds held go to the player.
+    void release();
 
 protected:
     void customEvent(QEvent* event) override;
 
 private:
     SoundPlayer& player_;
+    bool released_ = false;
+    std::vector<std::string> held_;
 };
 
 } // namespace bingo

@@ -4,7 +4,11 @@
 
 #include "window/qt/x11_window_manager.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
@@ -13,7 +17,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <thread>
+#include <set>
+#include <vector>
 
 namespace bingo {
 
@@ -21,7 +26,7 @@ namespace {
 
 // Openbox answers within a few milliseconds; a window manager that is busy
 // or lost keeps the game waiting no longer than this.
-constexpr auto frameExtentsWait = std::chrono::milliseconds(500);
+constexpr std::chrono::milliseconds frameExtentsWait{500};
 
 // The EWMH atoms over Qt's own X connection, interned once; nothing on
 // another platform. Asked for early, their answers are read when first used.
@@ -61,6 +66,69 @@ xcb_ewmh_connection_t* ewmh()
         atoms.cookies = nullptr;
     }
     return atoms.ready ? &atoms.connection : nullptr;
+}
+
+// Notes the window manager's answers as Qt reads them from its connection:
+// the change of a window's _NET_FRAME_EXTENTS. A wait for one runs the
+// event loop until it comes.
+class FrameAnswers final : public QAbstractNativeEventFilter {
+public:
+    explicit FrameAnswers(xcb_atom_t frameExtents) : frameExtents_(frameExtents)
+    {
+        qGuiApp->installNativeEventFilter(this);
+    }
+    FrameAnswers(const FrameAnswers&) = delete;
+    FrameAnswers& operator=(const FrameAnswers&) = delete;
+    ~FrameAnswers() override
+    {
+        if (qGuiApp != nullptr)
+            qGuiApp->removeNativeEventFilter(this);
+    }
+
+    void expect(xcb_window_t window) { expected_.insert(window); }
+
+    // Whether the answer came within the bound.
+    bool waitFor(xcb_window_t window)
+    {
+        const QDeadlineTimer deadline(frameExtentsWait);
+        // Another wait may run inside this one (a timer's handler asks
+        // too): every answer ends every wait, and each looks again.
+        while (expected_.contains(window) && !deadline.hasExpired()) {
+            QEventLoop loop;
+            waits_.push_back(&loop);
+            QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(
+                                   deadline.remainingTimeAsDuration()),
+                               &loop, &QEventLoop::quit);
+            loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+            std::erase(waits_, &loop);
+        }
+        return expected_.erase(window) == 0;
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        if (change->atom == frameExtents_ && expected_.erase(change->window) != 0)
+            for (QEventLoop* loop : waits_)
+                loop->quit();
+        return false;
+    }
+
+private:
+    xcb_atom_t frameExtents_;
+    std::set<xcb_window_t> expected_; // asked, not answered yet
+    std::vector<QEventLoop*> waits_;
+};
+
+FrameAnswers& frameAnswers(xcb_ewmh_connection_t* ewmh)
+{
+    static FrameAnswers answers(ewmh->_NET_FRAME_EXTENTS);
+    return answers;
 }
 
 // The screen whose root the window stands on.
@@ -118,6 +186,7 @@ bool askFrameExtents(QWidget& window)
     const int screen = screenOf(connection, id);
     if (!answersFrameRequests(connection, screen))
         return false;
+    frameAnswers(connection).expect(id);
     xcb_ewmh_request_frame_extents(connection, screen, id);
     xcb_flush(connection->connection);
     return true;
@@ -129,19 +198,13 @@ std::optional<QMargins> frameExtentsAnswer(QWidget& window)
     if (connection == nullptr)
         return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    // Qt reads the connection's events itself, so the answer is polled for
-    // rather than waited on as an event. Asked early, it is mostly there at
-    // the first look.
-    const auto deadline = std::chrono::steady_clock::now() + frameExtentsWait;
-    do {
-        xcb_ewmh_get_extents_reply_t extents{};
-        if (xcb_ewmh_get_frame_extents_reply(connection, xcb_ewmh_get_frame_extents(connection, id),
-                                             &extents, nullptr) != 0)
-            return QMargins(int(extents.left), int(extents.top), int(extents.right),
-                            int(extents.bottom));
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+    if (!frameAnswers(connection).waitFor(id))
+        return std::nullopt;
+    xcb_ewmh_get_extents_reply_t extents{};
+    if (xcb_ewmh_get_frame_extents_reply(connection, xcb_ewmh_get_frame_extents(connection, id),
+                                         &extents, nullptr) == 0)
+        return std::nullopt;
+    return QMargins(int(extents.left), int(extents.top), int(extents.right), int(extents.bottom));
 }
 
 void flushRequests()

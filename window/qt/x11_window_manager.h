@@ -25,8 +25,9 @@ void askForWindowManagerAtoms();
 // the window manager answers while the caller goes on.
 bool askFrameExtents(QWidget& window);
 
-// The answer to askFrameExtents: waits for it a bounded time, and nothing
-// when none came.
+// The answer to askFrameExtents. Until the window manager has answered (a
+// property change on the window, an X event) the event loop runs, user
+// input held back, for a bounded time; nothing when no answer came.
 std::optional<QMargins> frameExtentsAnswer(QWidget& window);
 
 // Sends what Qt has queued for the X server (a window's map, its drawing)

@@ -7,6 +7,7 @@
 #include "window/sound/clip_file.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +16,8 @@
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
+#include <type_traits>
+#include <utility>
 
 namespace bingo {
 
@@ -28,6 +31,7 @@ struct CanberraPlayer::Shared {
     std::mutex mutex;
     std::condition_variable wake;
     std::optional<std::string> pending;
+    bool started = false;
     bool stopping = false;
     bool ended = false;
     std::condition_variable endedSignal;
@@ -41,6 +45,59 @@ constexpr std::uint32_t soundId = 1;
 constexpr auto cancelTime = std::chrono::milliseconds(20);
 // How long ending the program waits for the worker to finish a call.
 constexpr auto endingLimit = std::chrono::milliseconds(1000);
+
+// libcanberra's functions, opened by the worker when it first plays: the
+// program's start loads none of it (nor the libraries it links), and a
+// program that plays nothing never does.
+struct Canberra {
+    decltype(&ca_context_create) create;
+    decltype(&ca_context_change_props) changeProps;
+    decltype(&ca_context_open) open;
+    decltype(&ca_context_cancel) cancel;
+    decltype(&ca_context_destroy) destroy;
+    decltype(&ca_context_playing) playing;
+    decltype(&ca_context_cache) cache;
+    decltype(&ca_context_play) play;
+    decltype(&ca_strerror) strerror;
+};
+
+constexpr const char* canberraLibrary = "libcanberra.so.0";
+
+// Nothing where the library is missing; why, in missingWhy.
+const Canberra* canberra(std::string& missingWhy)
+{
+    static std::string why;
+    static const std::optional<Canberra> opened = []() -> std::optional<Canberra> {
+        void* library = dlopen(canberraLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            why = dlerror();
+            return std::nullopt;
+        }
+        Canberra functions{};
+        bool complete = true;
+        const auto find = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                dlsym(library, name));
+            complete = complete && function != nullptr;
+        };
+        find(functions.create, "ca_context_create");
+        find(functions.changeProps, "ca_context_change_props");
+        find(functions.open, "ca_context_open");
+        find(functions.cancel, "ca_context_cancel");
+        find(functions.destroy, "ca_context_destroy");
+        find(functions.playing, "ca_context_playing");
+        find(functions.cache, "ca_context_cache");
+        find(functions.play, "ca_context_play");
+        find(functions.strerror, "ca_strerror");
+        if (!complete) {
+            why = std::string(canberraLibrary) + " lacks a function the game calls";
+            return std::nullopt;
+        }
+        return functions;
+    }();
+    missingWhy = why;
+    return opened ? &*opened : nullptr;
+}
 
 // Only a plain file name is looked up, so nothing outside the folder is read.
 bool isPlainFileName(const std::string& name)
@@ -75,20 +132,32 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // The library's functions, once get() has given a context.
+    const Canberra& ca() const { return *ca_; }
+
     ca_context* get()
     {
         if (context_)
             return context_;
-        if (int error = ca_context_create(&context_); error < 0) {
+        if (ca_ == nullptr) {
+            std::string why;
+            ca_ = canberra(why);
+            if (ca_ == nullptr) {
+                if (report_)
+                    report_("no sound: " + why);
+                return nullptr;
+            }
+        }
+        if (int error = ca_->create(&context_); error < 0) {
             context_ = nullptr;
             tell({}, "no sound", error);
             return nullptr;
         }
         // The sound server shows the game's streams as the desktop entry does.
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
-                                CA_PROP_APPLICATION_ID, BINGO_APP_ID,
-                                CA_PROP_APPLICATION_ICON_NAME, BINGO_APP_ID, nullptr);
-        if (int error = ca_context_open(context_); error < 0) {
+        ca_->changeProps(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
+                         CA_PROP_APPLICATION_ID, BINGO_APP_ID, CA_PROP_APPLICATION_ICON_NAME,
+                         BINGO_APP_ID, nullptr);
+        if (int error = ca_->open(context_); error < 0) {
             tell({}, "no sound device", error);
             close();
         }
@@ -98,8 +167,8 @@ public:
     {
         if (!context_)
             return;
-        ca_context_cancel(context_, soundId);
-        ca_context_destroy(context_);
+        ca_->cancel(context_, soundId);
+        ca_->destroy(context_);
         context_ = nullptr;
     }
     // At the end of the program the sound still playing ends too. The
@@ -110,9 +179,9 @@ public:
         if (!context_)
             return;
         int playing = 0;
-        ca_context_playing(context_, soundId, &playing);
+        ca_->playing(context_, soundId, &playing);
         if (playing) {
-            ca_context_cancel(context_, soundId);
+            ca_->cancel(context_, soundId);
             std::this_thread::sleep_for(cancelTime);
         }
         close();
@@ -125,12 +194,13 @@ public:
         std::string line;
         if (!clip.empty())
             line.append("\"").append(clip).append("\" ");
-        line.append(what).append(": ").append(ca_strerror(error));
+        line.append(what).append(": ").append(ca_ != nullptr ? ca_->strerror(error) : "no sound library");
         report_(line);
     }
 
 private:
     const SoundReport& report_;
+    const Canberra* ca_ = nullptr;
     ca_context* context_ = nullptr;
 };
 
@@ -144,7 +214,7 @@ bool cache(Connection& connection, const std::filesystem::path& file)
     if (!context)
         return false;
     const int error =
-        ca_context_cache(context, CA_PROP_EVENT_ID, name->c_str(), CA_PROP_MEDIA_FILENAME,
+        connection.ca().cache(context, CA_PROP_EVENT_ID, name->c_str(), CA_PROP_MEDIA_FILENAME,
                          file.c_str(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
     if (error < 0)
         connection.tell(file.filename().string(), "is not cached", error);
@@ -155,7 +225,7 @@ void play(Connection& connection, const std::filesystem::path& folder, const std
 {
     ca_context* context = connection.get();
     if (context)
-        ca_context_cancel(context, soundId);
+        connection.ca().cancel(context, soundId);
     const auto file = folder / clip;
     const auto name = isPlainFileName(clip) ? cacheNameOf(file) : std::nullopt;
     if (!name || !holdsItsWholeSound(file)) {
@@ -165,7 +235,7 @@ void play(Connection& connection, const std::filesystem::path& folder, const std
     // A clip not cached yet (or no longer, the server having started again)
     // is cached first, then played from the cache.
     const auto start = [&](ca_context* to) {
-        return ca_context_play(to, soundId, CA_PROP_EVENT_ID, name->c_str(),
+        return connection.ca().play(to, soundId, CA_PROP_EVENT_ID, name->c_str(),
                                CA_PROP_MEDIA_FILENAME, file.c_str(),
                                CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
     };
@@ -232,12 +302,13 @@ CanberraPlayer::CanberraPlayer(std::filesystem::path folder, std::vector<std::st
     shared_->folder = std::move(folder);
     shared_->clipsToCache = std::move(clipsToCache);
     shared_->report = std::move(report);
-    std::thread(runWorker, shared_).detach();
 }
 
 CanberraPlayer::~CanberraPlayer()
 {
     std::unique_lock lock(shared_->mutex);
+    if (!shared_->started)
+        return;
     shared_->stopping = true;
     shared_->wake.notify_all();
     // A worker held up by a server that hangs is left to the end of the
@@ -250,6 +321,9 @@ void CanberraPlayer::play(const std::string& clipName)
     {
         std::lock_guard lock(shared_->mutex);
         shared_->pending = clipName;
+        // The worker starts with the first sound.
+        if (!std::exchange(shared_->started, true))
+            std::thread(runWorker, shared_).detach();
     }
     shared_->wake.notify_one();
 }

@@ -73,19 +73,10 @@ void Form::ensureLoaded()
         onLoad();
 }
 
-void Form::load()
-{
-    if (!loaded_ && !closed_)
-        platform_.windows.load(*this);
-    ensureLoaded();
-}
+void Form::load() { ensureLoaded(); }
 
 void Form::show()
 {
-    // The load step runs before the window is shown; what it measures may
-    // be built meanwhile.
-    if (!shown_ && !closed_)
-        platform_.windows.prepare(*this);
     ensureLoaded();
     if (shown_ || closed_)
         return;

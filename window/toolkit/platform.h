@@ -82,23 +82,9 @@ public:
     virtual void close(Form& form) = 0;
     virtual void endProgram() = 0;
     virtual TwipSize screenSize() = 0;
+    // The frame the window system puts around the form's window, whether
+    // it is shown yet or not.
     virtual FrameExtents frameOf(const Form& form) = 0;
-
-    // A form loaded and kept hidden; nothing need be built for it until it
-    // is shown or measured.
-    virtual void load(Form& form) { (void)form; }
-    // The form is about to be shown: its load step comes first, and what
-    // the window system needs for the window may be built ahead of it.
-    virtual void prepare(Form& form) { (void)form; }
-    // The form may be shown later. Once the windows already shown are drawn,
-    // its window is measured (frameOf answers at once from then on) and
-    // wanted is asked whether to build the rest of it ahead too. A window
-    // system that builds nothing ahead asks at once.
-    virtual void prepareLater(Form& form, std::function<bool()> wanted)
-    {
-        (void)form;
-        wanted();
-    }
 };
 
 struct Platform {

@@ -184,28 +184,42 @@ TEST_F(PlatformTest, SoundsReachThePlayerInTheirOrderOnceTheRedrawAskedForWithTh
     EXPECT_EQ(redraw.soundsBefore, 0u);
 }
 
-TEST_F(PlatformTest, WindowPreparedForLaterIsBuiltOnceTheShownWindowIsDrawnAndNotLoaded)
+// The splash's own sound is asked for before the splash is drawn: the
+// sound player, and its library, start only after that drawing.
+TEST_F(PlatformTest, SoundsAskedForBeforeTheFirstWindowIsDrawnWaitForThatDrawing)
+{
+    qt.platform().sound.play("logo.wav");
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_TRUE(sound.played.empty());
+    open(frmLogoLayout());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !sound.played.empty(); }, 5000))
+        << "the sound never reached the player";
+    EXPECT_EQ(sound.played, std::vector<std::string>{"logo.wav"});
+}
+
+TEST_F(PlatformTest, WindowToComeIsBuiltOnceTheFirstWindowIsDrawnAndIsNotLoaded)
 {
     Form& splash = make(frmLogoLayout());
     Form& form1 = make(form1Layout().form);
     bool loaded = false;
     form1.onLoad = [&loaded] { loaded = true; };
-    Form& compact = make(frmBingo800Layout().form);
-    bool asked = false;
+    int asked = 0;
+    qt.windows().prepareInIdleTime([&asked, &form1] {
+        ++asked;
+        return &form1;
+    });
     splash.show();
-    qt.windows().prepareLater(form1, [&asked] { return asked = true; });
-    qt.windows().prepareLater(compact, [] { return false; });
-    // Nothing is built for them before the splash is drawn.
+    // Nothing is asked for or built before the splash is drawn.
+    EXPECT_EQ(asked, 0);
     EXPECT_EQ(qt.windows().windowOf(form1), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this, &compact] { return qt.windows().windowOf(compact); }, 5000));
-    EXPECT_TRUE(asked);
+    ASSERT_TRUE(QTest::qWaitFor([this, &form1] { return qt.windows().windowOf(form1); }, 5000))
+        << "the window to come was not built";
+    EXPECT_EQ(asked, 1);
     FormWindow* window = qt.windows().windowOf(form1);
-    ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->hasControls());
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(loaded);
-    // A window not wanted is only measured.
-    EXPECT_FALSE(qt.windows().windowOf(compact)->hasControls());
 }
 
 TEST_F(PlatformTest, EndingTheProgramEndsTheEventLoopAtOnce)
