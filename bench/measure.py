@@ -312,25 +312,68 @@ def measured(what, attempt):
     return attempt()
 
 
-def measure_start(runs):
-    """Process start (before fork) to the splash mapped and fully drawn."""
-    results = {"game": ([], []), "floor": ([], [])}
+def pinned(command, cpu):
+    """The command with every thread of it on one CPU."""
+    return ["taskset", "-c", str(cpu)] + command if cpu is not None else command
+
+
+def measure_start(runs, pin_cpu):
+    """Process start (before fork) to the splash mapped and fully drawn.
+
+    Each round runs the game and floor (a) as they come, then both pinned to
+    one CPU (the X server and the window manager stay where they are), so
+    the work that leans on spare cores shows."""
+    results = {(side, cpu): ([], []) for side in ("game", "floor") for cpu in (None, pin_cpu)}
+    with session(1024, 768) as s:
+        for _ in range(runs):
+            for cpu in (None, pin_cpu):
+                for side, command in (("game", game_command()),
+                                      ("floor", [os.path.join(BENCH, "floor_splash")])):
+                    def attempt():
+                        run = ProbeRun(s.env, pinned(command, cpu))
+                        try:
+                            mapped = run.next_event(("map",), where=wide(SPLASH[0]))
+                            painted = run.next_event(("paint",), where=wide(SPLASH[0]))
+                            return float(mapped[4]), float(painted[4])
+                        finally:
+                            run.quit()
+                    what = f"start, {side}" + ("" if cpu is None else ", pinned")
+                    mapped, painted = measured(what, attempt)
+                    results[(side, cpu)][0].append(mapped)
+                    results[(side, cpu)][1].append(painted)
+    return results
+
+
+def measure_start_instructions(runs):
+    """User instructions from the start to the splash's first drawing sent.
+
+    Counted by valgrind's callgrind, every thread, up to the end of the
+    first QBackingStore::flush (the program's first drawing on screen);
+    the load on the machine does not change the count."""
+    if not shutil.which("valgrind"):
+        return None
+    counts = {"game": [], "floor": []}
     with session(1024, 768) as s:
         for _ in range(runs):
             for side, command in (("game", game_command()),
                                   ("floor", [os.path.join(BENCH, "floor_splash")])):
-                def attempt():
-                    run = ProbeRun(s.env, command)
+                with tempfile.TemporaryDirectory() as out_dir:
+                    run = ProbeRun(s.env, [
+                        "valgrind", "--tool=callgrind", f"--callgrind-out-file={out_dir}/cg.%p",
+                        "--dump-after=QBackingStore::flush*"] + command)
                     try:
-                        mapped = run.next_event(("map",), where=wide(SPLASH[0]))
-                        painted = run.next_event(("paint",), where=wide(SPLASH[0]))
-                        return float(mapped[4]), float(painted[4])
+                        run.next_event(("paint",), timeout=300, where=wide(SPLASH[0]))
                     finally:
                         run.quit()
-                mapped, painted = measured(f"start, {side}", attempt)
-                results[side][0].append(mapped)
-                results[side][1].append(painted)
-    return results
+                    # The first dump is the one at that flush; a child the
+                    # program forks (D-Bus's autolaunch) writes its own.
+                    first = glob.glob(f"{out_dir}/cg.{run.pid}.1")
+                    if not first:
+                        raise RuntimeError(f"callgrind made no dump at the first drawing ({side})")
+                    with open(first[0]) as f:
+                        total = re.search(r"^summary:\s+(\d+)", f.read(), re.M)
+                    counts[side].append(int(total.group(1)) / 1e6)
+    return counts
 
 
 def measure_game_windows(runs, screen, width):
@@ -565,6 +608,10 @@ def main():
     parser.add_argument("--parallel", type=int, default=10,
                         help="idle runs of each side side by side")
     parser.add_argument("--jobs", type=int, default=4, help="jobs of the clean build")
+    parser.add_argument("--pin-cpu", type=int, default=0,
+                        help="the CPU the pinned start runs are held to")
+    parser.add_argument("--count-runs", type=int, default=3,
+                        help="runs of each side under callgrind")
     parser.add_argument("--only", default="start,windows,clicks,ticks,idle,sound,micro,build")
     parser.add_argument("--output", default=os.path.join(ROOT, "bench", "RESULTS.md"))
     args = parser.parse_args()
@@ -575,11 +622,19 @@ def main():
     n = args.runs
 
     if "start" in only:
-        log("start to the splash ...")
-        r = measure_start(n)
-        rows.append(Figure("start to splash mapped", "ms", r["game"][0], r["floor"][0]))
-        rows.append(Figure("start to splash painted", "ms", r["game"][1], r["floor"][1],
-                           within(1.10), "<= 1.10x floor (a)"))
+        log("start to the splash, as it comes and pinned to one CPU ...")
+        r = measure_start(n, args.pin_cpu)
+        for cpu, way in ((None, ""), (args.pin_cpu, f", pinned to CPU {args.pin_cpu}")):
+            game, floor = r[("game", cpu)], r[("floor", cpu)]
+            rows.append(Figure(f"start to splash mapped{way}", "ms", game[0], floor[0]))
+            rows.append(Figure(f"start to splash painted{way}", "ms", game[1], floor[1],
+                               within(1.10), "<= 1.10x floor (a)"))
+        log("instructions to the splash ...")
+        counts = measure_start_instructions(args.count_runs)
+        if counts is not None:
+            rows.append(Figure("user instructions, start to splash painted (callgrind)", "M",
+                               counts["game"], counts["floor"], within(1.30),
+                               "<= 1.30x floor (a)"))
     if "windows" in only:
         for label, screen, width in (("Form1", (1024, 768), FORM1_WIDTH),
                                      ("frmBingo800", (800, 600), COMPACT_WIDTH)):
@@ -638,7 +693,11 @@ def main():
         f"- Machine: {about}",
         f"- Date: {started:%Y-%m-%d %H:%M} UTC",
         f"- Commit: {commit()}",
-        f"- Runs: median of {n} (p10-p90 in brackets); game and floor alternate (A B A B).",
+        f"- Runs: median of {n} (p10-p90 in brackets); game and floor alternate (A B A B). "
+        f"Pinned runs hold the program (every thread) to CPU {args.pin_cpu} with taskset; "
+        "the X server, the window manager and the sound server are left where they run.",
+        f"- Instructions: valgrind's callgrind, user space, every thread, from the program's "
+        f"start to the end of its first QBackingStore::flush; median of {args.count_runs}.",
         "- Floor (a): a bare Qt Widgets program, one label in a splash-sized window. "
         "Floor (b): the same widgets as Form1 and frmBingo800, plain Qt, no game, no sound.",
         "- Each screen is a private Xvfb with openbox and a private PulseAudio server.",

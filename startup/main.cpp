@@ -41,9 +41,9 @@ int main(int argc, char** argv)
         QApplication::setQuitOnLastWindowClosed(false);
 
         // Destroyed in reverse: the windows and their forms first, then the
-        // platform under them, the sound player last before Qt itself.
-        const auto sound = bingo::makeSoundPlayer(bingo::programDataFolder());
-        bingo::QtPlatform platform(*sound);
+        // platform under them, its sound player last, before Qt itself. The
+        // player is made once the splash is drawn.
+        bingo::QtPlatform platform([] { return bingo::makeSoundPlayer(bingo::programDataFolder()); });
         bingo::ClockSeededRandom random(platform.platform().clock);
         bingo::Launcher launcher(platform.platform(), random);
         // Once the splash is drawn, Qt builds the game window its tick shows.

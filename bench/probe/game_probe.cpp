@@ -102,8 +102,7 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    const auto sound = bingo::makeSoundPlayer(BINGO_CLIP_FOLDER);
-    bingo::QtPlatform platform(*sound);
+    bingo::QtPlatform platform([] { return bingo::makeSoundPlayer(BINGO_CLIP_FOLDER); });
     bingo::Platform& real = platform.platform();
     ProbingWindows windows(real.windows, callMs);
     ProbingScheduler scheduler(real.scheduler);

@@ -19,10 +19,18 @@ std::uint64_t SystemClock::now()
         std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
 }
 
-QtPlatform::QtPlatform(SoundPlayer& sound)
-    : sound_(sound), platform_{scheduler_, sound_, beeper_, clock_, windows_}
+QtPlatform::QtPlatform(std::function<std::unique_ptr<SoundPlayer>()> startSound)
+    : platform_{scheduler_, sound_, beeper_, clock_, windows_}
 {
-    windows_.afterFirstDrawing([this] { sound_.release(); });
+    windows_.afterFirstDrawing([this, startSound = std::move(startSound)] {
+        ownSound_ = startSound();
+        sound_.start(*ownSound_);
+    });
+}
+
+QtPlatform::QtPlatform(SoundPlayer& sound) : platform_{scheduler_, sound_, beeper_, clock_, windows_}
+{
+    windows_.afterFirstDrawing([this, &sound] { sound_.start(sound); });
 }
 
 } // namespace bingo

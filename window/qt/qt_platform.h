@@ -9,6 +9,9 @@
 #include "window/qt/sound_after_redraw.h"
 #include "window/toolkit/platform.h"
 
+#include <functional>
+#include <memory>
+
 namespace bingo {
 
 class QtBeeper final : public Beeper {
@@ -24,10 +27,12 @@ public:
 };
 
 // The platform of the running program, over a QApplication that already
-// exists and the program's one sound player, which is handed each sound
-// once the redraw that goes with it is out.
+// exists. Its one sound player is made by startSound once the first window
+// is drawn, and handed each sound once the redraw that goes with it is out.
 class QtPlatform {
 public:
+    explicit QtPlatform(std::function<std::unique_ptr<SoundPlayer>()> startSound);
+    // Over a sound player that is already there, started the same way.
     explicit QtPlatform(SoundPlayer& sound);
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
@@ -36,6 +41,8 @@ public:
     QtWindowSystem& windows() { return windows_; }
 
 private:
+    // Made first, so that it goes last.
+    std::unique_ptr<SoundPlayer> ownSound_;
     QtScheduler scheduler_;
     QtBeeper beeper_;
     SystemClock clock_;

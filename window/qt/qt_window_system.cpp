@@ -9,12 +9,11 @@
 #include "window/qt/x11_window_manager.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
+#include <QFontDatabase>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -31,6 +30,12 @@ QtWindowSystem::QtWindowSystem()
     // Menus, frame captions and the rest without a font of their own.
     QApplication::setFont(qtFont(defaultFont));
     askForWindowManagerAtoms();
+    // Qt reads every font fontconfig knows into its font database at the
+    // first use of a font: most of the first window's first drawing. It is
+    // shared by every thread, so it is read here while the first window is
+    // built and the window manager answers. (The fonts themselves are not
+    // loaded ahead: each thread keeps its own.)
+    fontDatabase_ = std::thread([] { QFontDatabase::families(); });
 }
 
 
@@ -65,49 +70,12 @@ private:
 
 } // namespace
 
-// Looks up a layout's fonts on a thread of its own while the window is
-// built. What Qt learns of a font there (the font database, the fallback
-// families fontconfig sorts for it) serves every thread, so the window's
-// first drawing finds most of the work done.
-class QtWindowSystem::FontLookAhead {
-public:
-    explicit FontLookAhead(const FormLayout& layout)
-    {
-        std::vector<QFont> fonts{QApplication::font()};
-        std::vector<FontSpec> seen;
-        auto add = [&](const FontSpec& design) {
-            if (std::find(seen.begin(), seen.end(), design) != seen.end())
-                return;
-            seen.push_back(design);
-            fonts.push_back(qtFont(design));
-        };
-        for (const LabelSpec& label : layout.labels)
-            add(label.font);
-        for (const ButtonSpec& button : layout.buttons)
-            add(button.font);
-        thread_ = std::thread([fonts = std::move(fonts)] {
-            for (const QFont& font : fonts)
-                QFontMetricsF(font).height();
-        });
-    }
-    FontLookAhead(const FontLookAhead&) = delete;
-    FontLookAhead& operator=(const FontLookAhead&) = delete;
-    ~FontLookAhead() { thread_.join(); }
-
-private:
-    std::thread thread_;
-};
-
-QtWindowSystem::~QtWindowSystem() = default;
+QtWindowSystem::~QtWindowSystem() { fontDatabase_.join(); }
 
 FormWindow& QtWindowSystem::bareWindowFor(Form& form)
 {
     auto& window = windows_[&form];
     if (!window) {
-        // Left running until the first window is shown: its first drawing
-        // needs the fonts, its mapping does not.
-        if (!firstDrawn_ && firstUndrawn_ == nullptr && !fontLookAhead_)
-            fontLookAhead_ = std::make_unique<FontLookAhead>(form.layout());
         window = std::make_unique<FormWindow>(form);
         if (!form.layout().showInTaskbar)
             keepOffTaskbar(*window);
@@ -132,7 +100,6 @@ void QtWindowSystem::show(Form& form)
     // The window manager maps the window meanwhile.
     flushRequests();
     window.drawAhead();
-    fontLookAhead_.reset();
 }
 
 void QtWindowSystem::afterFirstDrawing(std::function<void()> then)

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace bingo {
@@ -44,7 +45,6 @@ public:
     FormWindow* windowOf(const Form& form) const;
 
 private:
-    class FontLookAhead;
     // The bare window, its frame asked of the window manager at once.
     FormWindow& bareWindowFor(Form& form);
     // The window with its controls.
@@ -69,8 +69,8 @@ private:
     bool firstDrawn_ = false;
     std::vector<std::function<void()>> afterFirstDrawing_;
     std::function<Form*()> windowToCome_;
-    std::unique_ptr<FontLookAhead> fontLookAhead_;
     std::map<const FormLayout*, int> menuBarHeights_;
+    std::thread fontDatabase_;
 };
 
 } // namespace bingo

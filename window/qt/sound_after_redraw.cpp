@@ -28,16 +28,16 @@ struct SoundRequest final : QEvent {
 
 void SoundAfterRedraw::play(const std::string& clipName)
 {
-    if (!released_) {
+    if (player_ == nullptr) {
         held_.push_back(clipName);
         return;
     }
     QCoreApplication::postEvent(this, new SoundRequest(clipName, false), Qt::LowEventPriority);
 }
 
-void SoundAfterRedraw::release()
+void SoundAfterRedraw::start(SoundPlayer& player)
 {
-    released_ = true;
+    player_ = &player;
     for (const std::string& clip : std::exchange(held_, {}))
         play(clip);
 }
@@ -48,7 +48,7 @@ void SoundAfterRedraw::customEvent(QEvent* event)
         return QObject::customEvent(event);
     auto& request = static_cast<SoundRequest&>(*event);
     if (request.last)
-        player_.play(request.clip);
+        player_->play(request.clip);
     else
         QCoreApplication::postEvent(this, new SoundRequest(std::move(request.clip), true),
                                     Qt::LowEventPriority);

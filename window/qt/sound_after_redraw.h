@@ -21,23 +21,21 @@ namespace bingo {
 // queue: the redraw, posted meanwhile, comes first. The sound starts about
 // a millisecond later; sounds keep their order.
 //
-// Until the program's first window is drawn every sound is held, so that
-// the sound player (its library, its thread, the caching of its clips) is
-// started after that drawing, not beside it.
+// There is no player until start(): the sounds asked for before are held.
+// The program starts its player once its first window is drawn, so that
+// the sound library, its threads and the caching of the clips do not
+// compete with that drawing.
 class SoundAfterRedraw final : public QObject, public SoundPlayer {
 public:
-    explicit SoundAfterRedraw(SoundPlayer& player) : player_(player) {}
-
     void play(const std::string& clipName) override;
-    // The first window is drawn: the sounds held go to the player.
-    void release();
+    // From now on sounds go to player, the ones held first.
+    void start(SoundPlayer& player);
 
 protected:
     void customEvent(QEvent* event) override;
 
 private:
-    SoundPlayer& player_;
-    bool released_ = false;
+    SoundPlayer* player_ = nullptr;
     std::vector<std::string> held_;
 };
 

@@ -17,7 +17,6 @@
 #include <sys/stat.h>
 #include <thread>
 #include <type_traits>
-#include <utility>
 
 namespace bingo {
 
@@ -31,7 +30,6 @@ struct CanberraPlayer::Shared {
     std::mutex mutex;
     std::condition_variable wake;
     std::optional<std::string> pending;
-    bool started = false;
     bool stopping = false;
     bool ended = false;
     std::condition_variable endedSignal;
@@ -46,9 +44,9 @@ constexpr auto cancelTime = std::chrono::milliseconds(20);
 // How long ending the program waits for the worker to finish a call.
 constexpr auto endingLimit = std::chrono::milliseconds(1000);
 
-// libcanberra's functions, opened by the worker when it first plays: the
-// program's start loads none of it (nor the libraries it links), and a
-// program that plays nothing never does.
+// libcanberra's functions, opened by the worker: the program loads the
+// library (and the ones it links) only once it makes its sound player,
+// which it does after its first window is drawn.
 struct Canberra {
     decltype(&ca_context_create) create;
     decltype(&ca_context_change_props) changeProps;
@@ -302,13 +300,12 @@ CanberraPlayer::CanberraPlayer(std::filesystem::path folder, std::vector<std::st
     shared_->folder = std::move(folder);
     shared_->clipsToCache = std::move(clipsToCache);
     shared_->report = std::move(report);
+    std::thread(runWorker, shared_).detach();
 }
 
 CanberraPlayer::~CanberraPlayer()
 {
     std::unique_lock lock(shared_->mutex);
-    if (!shared_->started)
-        return;
     shared_->stopping = true;
     shared_->wake.notify_all();
     // A worker held up by a server that hangs is left to the end of the
@@ -321,9 +318,6 @@ void CanberraPlayer::play(const std::string& clipName)
     {
         std::lock_guard lock(shared_->mutex);
         shared_->pending = clipName;
-        // The worker starts with the first sound.
-        if (!std::exchange(shared_->started, true))
-            std::thread(runWorker, shared_).detach();
     }
     shared_->wake.notify_one();
 }

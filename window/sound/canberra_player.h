@@ -22,15 +22,14 @@ using SoundReport = std::function<void(const std::string&)>;
 // no stream of ours; with no server, libcanberra plays through ALSA.
 //
 // libcanberra's calls wait for the server, so one worker thread of ours
-// makes them all; play() only hands the name over. The worker starts with
-// the first sound and only then opens libcanberra. Each clip plays under
-// the same id, and that id is cancelled before the next starts, so a new
-// sound stops the one still playing. A request that comes while the worker
-// is busy replaces any other still waiting: it would cut that one at once.
+// makes them all (it opens the library too); play() only hands the name
+// over. Each clip plays under the same id, and that id is cancelled before
+// the next starts, so a new sound stops the one still playing. A request
+// that comes while the worker is busy replaces any other still waiting: it
+// would cut that one at once.
 class CanberraPlayer final : public SoundPlayer {
 public:
-    // The worker caches clipsToCache in the server once it is connected,
-    // after the first sound.
+    // The worker caches clipsToCache in the server once it is connected.
     CanberraPlayer(std::filesystem::path folder, std::vector<std::string> clipsToCache,
                    SoundReport report);
     // Cuts the sound still playing; never waits long for a server that hangs.

@@ -16,11 +16,11 @@ namespace bingo {
 // current directory.
 std::filesystem::path programDataFolder();
 
-// The program's one sound player, over the clips of dataFolder. The sound
-// library is loaded with the first sound, and the clip of every cue is
-// cached then, once the sound server answers. It returns at once and
-// never waits on the sound device. The sound libraries are left as they
-// come, environment and all (docs/sound.md says what they keep on disk).
+// The program's one sound player, over the clips of dataFolder: it loads
+// the sound library, and the clip of every cue is cached once the sound
+// server answers. It returns at once and never waits on the sound device.
+// The sound libraries are left as they come, environment and all
+// (docs/sound.md says what they keep on disk).
 std::unique_ptr<SoundPlayer> makeSoundPlayer(const std::filesystem::path& dataFolder);
 
 } // namespace bingo
