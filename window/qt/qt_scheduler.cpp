@@ -4,14 +4,53 @@
 
 #include "window/qt/qt_scheduler.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace bingo {
 
-QtTimerDriver::QtTimerDriver(std::function<void()> onTick)
+namespace {
+
+int holds = 0;
+// Timers whose tick came while ticks were held, in the order they came.
+std::vector<QtTimerDriver*> heldBack;
+
+} // namespace
+
+QtTimerDriver::QtTimerDriver(std::function<void()> onTick) : onTick_(std::move(onTick))
 {
     // Coarse timers may fire up to 5 % early; the call timer's seconds are
     // meant to be seconds.
     timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, [onTick = std::move(onTick)] { onTick(); });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { timedOut(); });
+}
+
+QtTimerDriver::~QtTimerDriver() { std::erase(heldBack, this); }
+
+void QtTimerDriver::timedOut()
+{
+    if (holds == 0)
+        onTick_();
+    else if (std::find(heldBack.begin(), heldBack.end(), this) == heldBack.end())
+        heldBack.push_back(this);
+}
+
+HeldTicks::HeldTicks() { ++holds; }
+
+HeldTicks::~HeldTicks()
+{
+    if (--holds > 0)
+        return;
+    for (QtTimerDriver* driver : std::exchange(heldBack, {}))
+        // Dropped with the timer; none comes for a timer stopped meanwhile.
+        QMetaObject::invokeMethod(
+            &driver->timer_,
+            [driver] {
+                if (driver->timer_.isActive())
+                    driver->onTick_();
+            },
+            Qt::QueuedConnection);
 }
 
 void QtTimerDriver::start(Milliseconds interval)

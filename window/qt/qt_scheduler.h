@@ -17,6 +17,7 @@ namespace bingo {
 class QtTimerDriver final : public TimerDriver {
 public:
     explicit QtTimerDriver(std::function<void()> onTick);
+    ~QtTimerDriver() override;
 
     void start(Milliseconds interval) override;
     void stop() override;
@@ -24,7 +25,23 @@ public:
     const QTimer& timer() const { return timer_; }
 
 private:
+    friend class HeldTicks;
+    void timedOut();
+
+    std::function<void()> onTick_;
     QTimer timer_;
+};
+
+// While one lives, no toolkit timer ticks: a tick due meanwhile comes once
+// the last ends, from the event loop. The binding holds them while it runs
+// the event loop inside a handler (waiting for the window manager), so that
+// no tick runs inside another handler.
+class HeldTicks {
+public:
+    HeldTicks();
+    ~HeldTicks();
+    HeldTicks(const HeldTicks&) = delete;
+    HeldTicks& operator=(const HeldTicks&) = delete;
 };
 
 class QtScheduler final : public Scheduler {

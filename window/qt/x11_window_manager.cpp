@@ -4,6 +4,8 @@
 
 #include "window/qt/x11_window_manager.h"
 
+#include "window/qt/qt_scheduler.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -91,8 +93,11 @@ public:
     bool waitFor(xcb_window_t window)
     {
         const QDeadlineTimer deadline(frameExtentsWait);
-        // Another wait may run inside this one (a timer's handler asks
-        // too): every answer ends every wait, and each looks again.
+        // The game's timers wait too: their handlers would run inside the
+        // one that asked. Another wait may still run inside this one (the
+        // binding's own work asks too): every answer ends every wait, and
+        // each looks again.
+        const HeldTicks held;
         while (expected_.contains(window) && !deadline.hasExpired()) {
             QEventLoop loop;
             waits_.push_back(&loop);

@@ -66,6 +66,33 @@ TEST_F(TimerDriverTest, StopDropsATickThatIsDueButNotDelivered)
     EXPECT_EQ(ticks, 0);
 }
 
+// While the binding waits for the window manager inside a handler, ticks
+// wait too: one comes afterwards, none for a timer stopped meanwhile.
+TEST_F(TimerDriverTest, TicksDueWhileHeldComeOnceAfterwardsAndNotForAStoppedTimer)
+{
+    driver->start(1ms);
+    {
+        const HeldTicks held;
+        busyFor(10ms);
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(ticks, 0);
+        driver->start(5000ms); // no tick of its own in the test's time
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
+
+    driver->start(1ms);
+    {
+        const HeldTicks held;
+        busyFor(10ms);
+        QCoreApplication::processEvents();
+        driver->stop();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 1);
+}
+
 struct PlatformTest : QtFixture {
     static FrameExtents pixelsOf(FrameExtents twips)
     {
