@@ -171,17 +171,17 @@
     <message>
         <source>Welcome to BINGO!</source>
         <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
-        <translation>Bienvenue au BINGO !</translation>
+        <translation>Bienvenue au BINGO&#xa0;!</translation>
     </message>
     <message>
         <source>Computer Wins!</source>
         <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
-        <translation>L’ordinateur gagne !</translation>
+        <translation>L’ordinateur gagne&#xa0;!</translation>
     </message>
     <message>
         <source>You Win!</source>
         <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
-        <translation>Vous avez gagné !</translation>
+        <translation>Vous avez gagné&#xa0;!</translation>
     </message>
     <message>
         <source>No Bingo</source>
@@ -236,7 +236,7 @@
     <message>
         <source>In the pattern: %1</source>
         <extracomment>for screen readers, the Current Game frame&apos;s description: %1 the places of the pattern&apos;s squares</extracomment>
-        <translation>Dans la figure : %1</translation>
+        <translation>Dans la figure&#xa0;: %1</translation>
     </message>
     <message>
         <source>No square is in the pattern</source>
@@ -269,7 +269,7 @@
     <message>
         <source>A bingo game for one player against the computer. Choose one of ten winning patterns, from a single line to a full card, and start a game: a number is called every few seconds, the computer marks its own card, and you mark yours by clicking. Claim with the Bingo button once your card shows the pattern, but only numbers really called count.</source>
         <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
-        <translation>Un jeu de bingo pour un joueur contre l’ordinateur. Choisissez l’une des dix figures gagnantes, d’une simple ligne au carton plein, et lancez une partie : un numéro est tiré toutes les quelques secondes, l’ordinateur marque son carton et vous marquez les vôtres d’un clic. Criez bingo avec le bouton Bingo dès que votre carton montre la figure, mais seuls les numéros vraiment tirés comptent.</translation>
+        <translation>Un jeu de bingo pour un joueur contre l’ordinateur. Choisissez l’une des dix figures gagnantes, d’une simple ligne au carton plein, et lancez une partie&#xa0;: un numéro est tiré toutes les quelques secondes, l’ordinateur marque son carton et vous marquez les vôtres d’un clic. Criez bingo avec le bouton Bingo dès que votre carton montre la figure, mais seuls les numéros vraiment tirés comptent.</translation>
     </message>
     <message>
         <source>The large window holds up to four cards of yours, the compact one for small screens two. You can pause, slow down or speed up the calling.</source>

@@ -22,6 +22,7 @@ namespace bingo {
 inline constexpr const char* gameTextContext = "Bingo";
 
 QString inPlayersLanguage(const std::string& english);
+inline QString inPlayersLanguage(const char* english) { return inPlayersLanguage(std::string(english)); }
 // Each of its words translated, its numbers and letters kept.
 QString inPlayersLanguage(const Phrase& phrase);
 
