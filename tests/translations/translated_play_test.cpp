@@ -8,15 +8,11 @@
 // the player wins. The game asks the catalogue for no text it lacks, and
 // pictures of each step land in build/test-artifacts/screenshots/<language>/.
 // And what screen readers hear, in each language's own words.
-#include "card_grid/game_window.h"
 #include "patterns/pattern_catalogue.h"
 #include "patterns/pattern_match.h"
-#include "startup/game_handlers.h"
-#include "tests/support/fake_platform.h"
 #include "tests/support/game_table.h"
+#include "tests/support/qt_game_window.h"
 #include "tests/translations/installed_catalogue.h"
-#include "window/qt/form_window.h"
-#include "window/qt/qt_window_system.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -38,29 +34,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A game window on the real widgets, the real rules behind it and the
-// language's catalogue installed before its first widget.
-struct PlayedWindow {
-    PlayedWindow(const std::string& language, const GameWindowLayout& layout)
-        : catalogue(language), game(layout, platform, random)
-    {
-        connectGameHandlers(game, [] {});
-        game.form.show();
-        window = windows.windowOf(game.form);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-    ~PlayedWindow() { game.form.unload(); }
-
+// The language's catalogue, installed before the window's first widget.
+struct CatalogueFirst {
+    explicit CatalogueFirst(const std::string& language) : catalogue(language) {}
     InstalledCatalogue catalogue;
-    VirtualScheduler scheduler;
-    RecordingSoundPlayer sound;
-    CountingBeeper beeper;
-    SettableClock clock;
-    QtWindowSystem windows;
-    Platform platform{scheduler, sound, beeper, clock, windows};
-    ClockSeededRandom random{clock};
-    GameWindow game;
-    FormWindow* window = nullptr;
+};
+
+// A game window in the language, and what a player does with it.
+struct PlayedWindow : CatalogueFirst, QtGameWindow {
+    PlayedWindow(const std::string& language, const GameWindowLayout& layout)
+        : CatalogueFirst(language), QtGameWindow(layout)
+    {
+    }
 
     template <typename W = QWidget>
     W& shown(const std::string& name)
