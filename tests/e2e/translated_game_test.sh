@@ -87,7 +87,7 @@ blank=$(words "%1, %2, blank" "$(words "Card 1")" "[BINGO]")
 
 # New by the language's access keys.
 xdotool windowfocus --sync "$game" key "alt+$(key "&Game")"
-sleep 0.3
+expect_shown "the Game menu, opened by its access key" "^menu item${tab}$(words "&New")${tab}" 2000
 xdotool key "$(key "&New")"
 t0=$(now_ms)
 unmarked=$(words "%1, %2, unmarked" "$(words "Card 1")" "[BINGO] [0-9]+")
