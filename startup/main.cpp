@@ -5,6 +5,7 @@
 #include "startup/display_check.h"
 #include "startup/launcher.h"
 #include "startup/standard_streams.h"
+#include "window/qt/players_language.h"
 #include "window/qt/qt_look.h"
 #include "window/qt/qt_platform.h"
 #include "window/qt/quit_signals.h"
@@ -39,6 +40,8 @@ int main(int argc, char** argv)
         QApplication::setDesktopFileName(QStringLiteral(BINGO_APP_ID));
         // The game ends the program itself when its last window goes.
         QApplication::setQuitOnLastWindowClosed(false);
+        // The texts in the language the player's locale asks for.
+        bingo::speakPlayersLanguage(app);
 
         // Destroyed in reverse: the windows and their forms first, then the
         // platform under them, the sound player last before Qt itself.

@@ -4,6 +4,7 @@
 
 #include "window/qt/control_widgets.h"
 
+#include "window/qt/players_language.h"
 #include "window/qt/qt_look.h"
 
 #include <QKeyEvent>
@@ -118,7 +119,7 @@ ClickableLabel* makeLabelWidget(const LabelSpec& design, QWidget& parent)
 
 QGroupBox* makeFrameWidget(const FrameSpec& design, QWidget& parent)
 {
-    auto* widget = new QGroupBox(QString::fromStdString(design.caption), &parent);
+    auto* widget = new QGroupBox(inPlayersLanguage(design.caption), &parent);
     widget->setObjectName(widgetName(design.name, -1));
     widget->setGeometry(pixelRect(design.rect));
     // Styles draw the caption in one role or the other; the labels inside
@@ -145,7 +146,7 @@ void showLabel(const Label& label, QLabel& widget)
     // This runs after every set of every property, so only what changed is
     // handed to Qt: a new text costs a relayout, a new palette a resolve and
     // a change event, and New sets four properties on each of 120 cells.
-    const QString text = QString::fromStdString(label.text());
+    const QString text = inPlayersLanguage(label.text());
     if (widget.text() != text)
         widget.setText(text);
     const QColor back = qtColour(label.backColour());
@@ -167,7 +168,7 @@ void showFrame(const Frame& frame, QGroupBox& widget) { widget.setVisible(frame.
 
 void showButton(const Button& button, QPushButton& widget)
 {
-    widget.setText(QString::fromStdString(button.text()));
+    widget.setText(inPlayersLanguage(button.text()));
     widget.setEnabled(button.enabled());
 }
 

@@ -9,11 +9,8 @@
 // reaches Bingo and Enter claims. A game the computer wins first is started
 // afresh, as a player would. And the exact way Tab, Shift+Tab and the arrows
 // take the focus round both windows.
-#include "startup/game_handlers.h"
-#include "card_grid/game_window.h"
-#include "window/qt/qt_window_system.h"
-#include "tests/support/fake_platform.h"
 #include "tests/support/game_table.h"
+#include "tests/support/qt_game_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,25 +26,8 @@ using namespace std::chrono_literals;
 namespace {
 
 // A game window shown on the real widgets, with the real rules behind it.
-struct KeyboardPlay {
-    explicit KeyboardPlay(const GameWindowLayout& layout) : game{layout, platform, random}
-    {
-        connectGameHandlers(game, [] {});
-        game.form.show();
-        window = windows.windowOf(game.form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    ~KeyboardPlay() { game.form.unload(); }
-
-    VirtualScheduler scheduler;
-    RecordingSoundPlayer sound;
-    CountingBeeper beeper;
-    SettableClock clock;
-    QtWindowSystem windows;
-    Platform platform{scheduler, sound, beeper, clock, windows};
-    ClockSeededRandom random{clock};
-    GameWindow game;
-    QWidget* window = nullptr;
+struct KeyboardPlay : QtGameWindow {
+    using QtGameWindow::QtGameWindow;
 
     static std::string focused()
     {
