@@ -42,6 +42,16 @@ constexpr auto cancelTime = std::chrono::milliseconds(20);
 // How long ending the program waits for the worker to finish a call.
 constexpr auto endingLimit = std::chrono::milliseconds(1000);
 
+// libcanberra loads and unloads its backends through libltdl, which is not
+// thread-safe: one player's context opening while another's closes reads
+// what the other just freed. Every player in the process takes this lock
+// to create, open or destroy a context.
+std::mutex& contextLifetimeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 // Only a plain file name is looked up, so nothing outside the folder is read.
 bool isPlainFileName(const std::string& name)
 {
@@ -79,17 +89,24 @@ public:
     {
         if (context_)
             return context_;
-        if (int error = ca_context_create(&context_); error < 0) {
-            context_ = nullptr;
-            tell({}, "no sound", error);
-            return nullptr;
+        const char* failure = nullptr;
+        int error = 0;
+        {
+            std::lock_guard lifetime(contextLifetimeLock());
+            if (error = ca_context_create(&context_); error < 0) {
+                context_ = nullptr;
+                failure = "no sound";
+            } else {
+                ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
+                                        CA_PROP_APPLICATION_ID, "tarnwick-bingo", nullptr);
+                if (error = ca_context_open(context_); error < 0) {
+                    failure = "no sound device";
+                    destroy();
+                }
+            }
         }
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
-                                CA_PROP_APPLICATION_ID, "tarnwick-bingo", nullptr);
-        if (int error = ca_context_open(context_); error < 0) {
-            tell({}, "no sound device", error);
-            close();
-        }
+        if (failure)
+            tell({}, failure, error);
         return context_;
     }
     void close()
@@ -97,8 +114,8 @@ public:
         if (!context_)
             return;
         ca_context_cancel(context_, soundId);
-        ca_context_destroy(context_);
-        context_ = nullptr;
+        std::lock_guard lifetime(contextLifetimeLock());
+        destroy();
     }
     // At the end of the program the sound still playing ends too. The
     // server plays a cached sound on without us, and libcanberra sends the
@@ -128,6 +145,13 @@ public:
     }
 
 private:
+    // With the lifetime lock held.
+    void destroy()
+    {
+        ca_context_destroy(context_);
+        context_ = nullptr;
+    }
+
     const SoundReport& report_;
     ca_context* context_ = nullptr;
 };
