@@ -173,8 +173,17 @@ bool cache(Connection& connection, const std::filesystem::path& file)
     return true;
 }
 
-void play(Connection& connection, const std::filesystem::path& folder, const std::string& clip)
+// Once the player ends, a lost connection is not made again: a worker left
+// behind would otherwise play into whatever server came next.
+bool ending(CanberraPlayer::Shared& shared)
 {
+    std::lock_guard lock(shared.mutex);
+    return shared.stopping;
+}
+
+void play(Connection& connection, CanberraPlayer::Shared& shared, const std::string& clip)
+{
+    const auto& folder = shared.folder;
     ca_context* context = connection.get();
     if (context)
         ca_context_cancel(context, soundId);
@@ -194,8 +203,8 @@ void play(Connection& connection, const std::filesystem::path& folder, const std
     if (!context)
         return;
     int error = start(context);
-    if (error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED ||
-        error == CA_ERROR_DESTROYED) {
+    if ((error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED ||
+         error == CA_ERROR_DESTROYED) && !ending(shared)) {
         // The connection was lost since the last sound: once more afresh.
         connection.close();
         context = connection.get();
@@ -230,7 +239,7 @@ void runWorker(const std::shared_ptr<CanberraPlayer::Shared>& shared)
             }
             // A sound asked for comes before the caching of the rest.
             if (request) {
-                play(connection, shared->folder, *request);
+                play(connection, *shared, *request);
             } else {
                 // With no sound system, the next sound tries again.
                 if (cache(connection, shared->folder / uncached.back()))
