@@ -18,10 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <future>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace bingo;
@@ -321,6 +323,66 @@ TEST_P(Playback, TheSoundEndsWithTheProgram)
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, Playback, ::testing::ValuesIn(everyServerConfiguration),
+                         [](const auto& info) { return nameOf(info.param); });
+
+// The processes whose environment holds entry ("NAME=value"), as "pid name".
+std::vector<std::string> processesWith(const std::string& entry)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator process("/proc", error), end; !error && process != end;
+         process.increment(error)) {
+        std::ifstream environment(process->path() / "environ");
+        for (std::string variable; std::getline(environment, variable, '\0');) {
+            if (variable != entry)
+                continue;
+            std::string name;
+            std::getline(std::ifstream(process->path() / "comm"), name);
+            found.push_back(process->path().filename().string() + " " + name);
+            break;
+        }
+    }
+    return found;
+}
+
+// A test program killed in the middle of a test (with SIGKILL, as a run that
+// went over its time is ended) leaves no process of its sound server running.
+class AKilledTestProgram : public ::testing::TestWithParam<ServerConfiguration> {};
+
+TEST_P(AKilledTestProgram, LeavesNoProcessOfItsSoundServerRunning)
+{
+    TempFolder runs;
+    // What the probe and all it starts carry in their environment.
+    const std::string mark = "BINGO_TEST_RUN=killed-" + std::to_string(::getpid()) + "-" +
+                             nameOf(GetParam());
+    const auto output = runs / "out";
+    ChildProcess probe({BINGO_SERVER_PROBE, scriptNameOf(GetParam())},
+                       {"PATH=/usr/bin:/bin", "TMPDIR=" + runs.path().string(), mark}, output);
+    // The script gives its servers 20 s, the probe's server 30 s.
+    const auto deadline = std::chrono::steady_clock::now() + 40s;
+    std::string said;
+    while (said.find('\n') == std::string::npos && probe.running() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+        std::getline(std::ifstream(output), said, '\0');
+    }
+    ASSERT_EQ(said, "running\n") << "the probe's sound server did not start within 40 s";
+    // The probe, the script, the bus and a server at least.
+    ASSERT_GE(processesWith(mark).size(), 4u);
+
+    probe.signal(SIGKILL);
+    ASSERT_TRUE(probe.waitFor(5s)) << "the probe did not die of SIGKILL";
+    auto left = processesWith(mark);
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         !left.empty() && std::chrono::steady_clock::now() < end; left = processesWith(mark))
+        std::this_thread::sleep_for(10ms);
+    std::string names;
+    for (const auto& process : left)
+        names += " [" + process + "]";
+    EXPECT_TRUE(left.empty()) << "still running 5 s after the probe was killed:" << names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, AKilledTestProgram, ::testing::ValuesIn(everyServerConfiguration),
                          [](const auto& info) { return nameOf(info.param); });
 
 // No sound server and no sound device at all: silent, nothing hangs, and

@@ -7,6 +7,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,14 +19,24 @@ namespace bingo::testing {
 enum class ServerConfiguration { PulseAudio, PulseAudioAt48kHz, PipeWire };
 
 std::string nameOf(ServerConfiguration configuration);
+// As tests/support/sound_server.sh names it: pulse, pulse48k or pipewire.
+std::string scriptNameOf(ServerConfiguration configuration);
 inline const ServerConfiguration everyServerConfiguration[] = {
     ServerConfiguration::PulseAudio, ServerConfiguration::PulseAudioAt48kHz,
     ServerConfiguration::PipeWire};
 
+// The processes of a process group that have not ended (dead ones not yet
+// reaped left out), as "pid name"; with a limit, once none are left or the
+// limit is reached.
+std::vector<std::string> processesOfGroup(pid_t group);
+std::vector<std::string> processesOfGroup(pid_t group, std::chrono::milliseconds limit);
+
 // A sound server of the test's own (tests/support/sound_server.sh), in a
 // session bus and a runtime folder of its own, with the null sink "bingo_test"
 // as its default sink. It stops when the object goes; stopped, it can be
-// started again in the same place.
+// started again in the same place. Every process of it ends when it stops,
+// or with this process (killed with SIGKILL too); one still there when it
+// has stopped fails the test.
 class SoundServer {
 public:
     static constexpr const char* monitorName = "bingo_test.monitor";
@@ -47,6 +58,8 @@ public:
     std::vector<std::string> clientEnvironment(const std::filesystem::path& home) const;
     // Puts this process in the server's session, as a desktop program is.
     void joinSession() const;
+    // Where it keeps its sockets, logs and home.
+    const std::filesystem::path& folder() const { return folder_.path(); }
     // libpulse's name for the server, for the test's own recorder.
     std::string address() const;
     // What the servers printed and why they did not start, for a failing test.
@@ -54,12 +67,16 @@ public:
 
 private:
     bool startOnce();
+    // To its server processes (not its bus), as the script lists them.
+    void signalServers(int signal) const;
 
     ServerConfiguration configuration_;
     TempFolder folder_;
     std::unique_ptr<ChildProcess> script_;
+    pid_t group_ = -1; // the script's process id, also once it has ended
     std::vector<std::string> environment_;
     bool ready_ = false;
+    std::string problem_;
 };
 
 } // namespace bingo::testing
