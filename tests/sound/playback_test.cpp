@@ -218,6 +218,8 @@ TEST_P(Playback, ClipsThatCannotBePlayedAreSilentAndTheNextSoundPlays)
         if (bad.make)
             bad.make(folder / bad.name);
     ASSERT_TRUE(writeWavFile(folder / "click.wav", gameClip("click.wav")));
+    // The fixture's player ends first, as the game never runs two at once.
+    player.reset();
     player = makeSoundPlayer(folder.path());
     const PcmClip click = gameClip("click.wav");
 
