@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -225,11 +226,15 @@ std::string SoundServer::diagnosis() const
     std::ostringstream out;
     out << nameOf(configuration_) << (ready_ ? " runs" : " did not start: " + problem_)
         << "; its logs:\n";
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) {
-        if (entry.path().extension() != ".log")
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder_.path(), error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() != ".log")
             continue;
-        out << "--- " << entry.path().filename().string() << "\n"
-            << std::ifstream(entry.path()).rdbuf() << "\n";
+        // Read whole first: streaming an empty file's buffer would end the output.
+        std::ifstream log(entry->path());
+        const std::string text{std::istreambuf_iterator<char>(log), {}};
+        out << "--- " << entry->path().filename().string() << "\n" << text << "\n";
     }
     return out.str();
 }

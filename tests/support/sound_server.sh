@@ -135,9 +135,13 @@ sink_options="sink_name=$sink"
 [[ $configuration == pulse48k ]] && sink_options+=" rate=48000"
 # shellcheck disable=SC2086 # the options are words of their own
 ask pactl load-module module-null-sink $sink_options >/dev/null || give_up "no null sink taken"
-ask pactl set-default-sink "$sink" || give_up "the null sink not made the default"
-is_default_sink() { [[ $(ask pactl get-default-sink 2>/dev/null) == "$sink" ]]; }
-wait_for "null sink as the default sink" is_default_sink
+# On a busy machine pipewire-pulse answers "Not supported" for a while,
+# until its session manager has come up (3 starts in 60 under full load).
+make_default_sink() {
+  ask pactl set-default-sink "$sink" 2>/dev/null &&
+    [[ $(ask pactl get-default-sink 2>/dev/null) == "$sink" ]]
+}
+wait_for "null sink as the default sink" make_default_sink
 
 printf 'XDG_RUNTIME_DIR=%s\nDBUS_SESSION_BUS_ADDRESS=%s\n' \
   "$XDG_RUNTIME_DIR" "$DBUS_SESSION_BUS_ADDRESS" >"$folder/environment"
