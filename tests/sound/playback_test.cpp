@@ -53,7 +53,8 @@ std::string describe(const std::optional<Hearing>& hearing, const PcmClip& clip)
     if (!hearing)
         return "not heard at all";
     return "heard " + std::to_string(hearing->heard) + " of " +
-           std::to_string(soundLength(clip)) + " samples of sound";
+           std::to_string(soundLength(clip)) + " samples of sound, " +
+           std::to_string(hearing->missed) + " blocks of 10 ms not found on the way";
 }
 
 // The game's player in this process, in the session of a server of the
@@ -79,15 +80,17 @@ protected:
             keepRecording();
         recorder.reset();
     }
-    // What the sink played, for a listener to judge a failure by ear.
+    // What the sink played, for a listener to judge a failure by ear, and
+    // what the servers printed.
     void keepRecording() const
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->name()) + "-" + nameOf(GetParam()) + ".wav";
+        std::string name = std::string(test->name()) + "-" + nameOf(GetParam());
         std::replace(name.begin(), name.end(), '/', '-');
         const std::filesystem::path folder = BINGO_ARTIFACTS;
         std::filesystem::create_directories(folder);
-        writeWavFile(folder / name, {{44100, 1}, recorder->samples()});
+        writeWavFile(folder / (name + ".wav"), {{44100, 1}, recorder->samples()});
+        std::ofstream(folder / (name + ".log")) << server.diagnosis();
     }
     void startRecording()
     {
@@ -100,14 +103,14 @@ protected:
         ASSERT_TRUE(recorder->recording()) << recorder->problem();
         // A sink that had nothing to do may hold two seconds of silence
         // before it hands the recording its first sample.
-        ASSERT_TRUE(recorder->recordFor(300ms)) << server.diagnosis();
+        ASSERT_TRUE(recorder->recordFor(300ms)) << recorder->problem() << "\n" << server.diagnosis();
     }
     // Plays the clip and records until it should be over, with time to spare.
     std::size_t playAndListen(const std::string& name, std::chrono::milliseconds spare = 400ms)
     {
         const std::size_t before = recorder->size();
         player->play(name);
-        EXPECT_TRUE(recorder->recordFor(lengthOf(gameClip(name)) + spare));
+        EXPECT_TRUE(recorder->recordFor(lengthOf(gameClip(name)) + spare)) << recorder->problem();
         return before;
     }
 };
@@ -118,7 +121,11 @@ TEST_P(Playback, EveryClipIsHeardWholeToItsEndAndNothingElse)
         const std::size_t before = playAndListen(name);
         const auto recording = recorder->samples();
         const auto hearing = findHearing(recording, clip, before);
-        ASSERT_TRUE(hearing && hearing->whole(clip)) << name << ": " << describe(hearing, clip);
+        ASSERT_TRUE(hearing && hearing->whole(clip))
+            << name << ": " << describe(hearing, clip) << ", from "
+            << (hearing ? static_cast<long>(hearing->start) - static_cast<long>(before) : 0) * 1000 /
+                   static_cast<long>(recorder->samplesIn(1000ms))
+            << " ms after it was asked for";
         // Nothing else, but for the few milliseconds a server blurs at each end.
         const std::size_t blur = recorder->samplesIn(15ms);
         EXPECT_TRUE(silentBetween(recording, before, hearing->start - std::min(blur, hearing->start)))
@@ -133,10 +140,10 @@ TEST_P(Playback, ASecondClipCutsTheFirstAtOnce)
     const PcmClip click = gameClip("click.wav");
     const std::size_t before = recorder->size();
     player->play("logo.wav");
-    ASSERT_TRUE(recorder->recordFor(600ms));
+    ASSERT_TRUE(recorder->recordFor(600ms)) << recorder->problem();
     const std::size_t cutAsked = recorder->size();
     player->play("click.wav");
-    ASSERT_TRUE(recorder->recordFor(lengthOf(click) + 400ms));
+    ASSERT_TRUE(recorder->recordFor(lengthOf(click) + 400ms)) << recorder->problem();
     const auto recording = recorder->samples();
 
     const auto logoHeard = findHearing(recording, logo, before);
@@ -161,9 +168,9 @@ TEST_P(Playback, TenClicksInARowAreEachHeard)
     for (int i = 0; i < 10; ++i) {
         asked.push_back(recorder->size());
         player->play("click.wav");
-        ASSERT_TRUE(recorder->recordFor(100ms)); // a quick player's clicks
+        ASSERT_TRUE(recorder->recordFor(100ms)) << recorder->problem(); // a quick player's clicks
     }
-    ASSERT_TRUE(recorder->recordFor(400ms));
+    ASSERT_TRUE(recorder->recordFor(400ms)) << recorder->problem();
     const auto recording = recorder->samples();
 
     const auto hearings = findHearings(recording, click, before);
@@ -228,7 +235,7 @@ TEST_P(Playback, ClipsThatCannotBePlayedAreSilentAndTheNextSoundPlays)
         const std::size_t before = recorder->size();
         player->play(bad.name);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms) << bad.name;
-        ASSERT_TRUE(recorder->recordFor(400ms));
+        ASSERT_TRUE(recorder->recordFor(400ms)) << recorder->problem();
         EXPECT_TRUE(silentBetween(recorder->samples(), before, recorder->size()))
             << bad.name << " made a sound";
 
@@ -242,7 +249,7 @@ TEST_P(Playback, ClipsThatCannotBePlayedAreSilentAndTheNextSoundPlays)
 TEST_P(Playback, AServerStoppedMidGameAndStartedAgainPlaysTheLaterSounds)
 {
     player->play("applause.wav");
-    ASSERT_TRUE(recorder->recordFor(500ms));
+    ASSERT_TRUE(recorder->recordFor(500ms)) << recorder->problem();
     recorder.reset();
     server.stop();
     // While it is gone, sounds are asked for and nothing waits on them.
@@ -264,7 +271,7 @@ TEST_P(Playback, AServerStoppedMidGameAndStartedAgainPlaysTheLaterSounds)
 TEST_P(Playback, AServerThatHangsHoldsUpNeitherPlayNorTheEnd)
 {
     player->play("applause.wav");
-    ASSERT_TRUE(recorder->recordFor(300ms));
+    ASSERT_TRUE(recorder->recordFor(300ms)) << recorder->problem();
     recorder.reset();
     server.freeze();
     auto longest = std::chrono::steady_clock::duration::zero();
@@ -317,8 +324,8 @@ TEST_P(Playback, TheSoundEndsWithTheProgram)
     const std::size_t before = recorder->size();
     ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "applause.wav", "700000", "return"},
                        server.clientEnvironment(home), runs / "out");
-    ASSERT_TRUE(probe.waitFor(10s));
-    ASSERT_TRUE(recorder->recordFor(lengthOf(applause)));
+    ASSERT_TRUE(probe.waitFor(10s)) << "the probe did not end within 10 s";
+    ASSERT_TRUE(recorder->recordFor(lengthOf(applause))) << recorder->problem();
     const auto hearing = findHearing(recorder->samples(), applause, before);
     ASSERT_TRUE(hearing) << "the applause was not heard";
     EXPECT_LT(hearing->end(), hearing->start + recorder->samplesIn(1200ms)) << describe(hearing, applause);
@@ -421,7 +428,7 @@ TEST(NoSoundServer, ADiagnosticAppearsOnlyWhenAskedFor)
     ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "logo.wav", "300000", "return"},
                        {"HOME=" + folder.path().string(), "PATH=/usr/bin:/bin", "BINGO_DEBUG_SOUND=1"},
                        output);
-    ASSERT_TRUE(probe.waitFor(10s));
+    ASSERT_TRUE(probe.waitFor(10s)) << "the probe did not end within 10 s";
     std::ostringstream printed;
     printed << std::ifstream(output).rdbuf();
     EXPECT_TRUE(printed.str().starts_with("bingo: sound: ")) << printed.str();

@@ -25,9 +25,8 @@ std::vector<std::string> withRunVariables(std::vector<std::string> environment)
     for (const char* name : runVariables) {
         const std::string prefix = std::string(name) + "=";
         const char* value = std::getenv(name);
-        const bool given = std::any_of(environment.begin(), environment.end(), [&](const auto& entry) {
-            return entry.starts_with(prefix);
-        });
+        const bool given = std::any_of(environment.begin(), environment.end(),
+                                       [&](const auto& entry) { return entry.starts_with(prefix); });
         if (value && !given)
             environment.push_back(prefix + value);
     }

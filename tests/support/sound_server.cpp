@@ -126,8 +126,8 @@ bool SoundServer::startOnce()
     while (!std::filesystem::exists(folder_ / "ready")) {
         if (const auto status = script_->waitFor(pollInterval)) {
             problem_ = WIFEXITED(*status)
-                           ? "the script ended first, status " + std::to_string(WEXITSTATUS(*status))
-                           : "the script was killed first, signal " + std::to_string(WTERMSIG(*status));
+                           ? "its script ended first, status " + std::to_string(WEXITSTATUS(*status))
+                           : "its script died first, signal " + std::to_string(WTERMSIG(*status));
             stop();
             return false;
         }
@@ -143,7 +143,8 @@ bool SoundServer::startOnce()
         environment_.push_back(line);
     ready_ = environment_.size() == 2;
     if (!ready_)
-        problem_ = "FOLDER/environment holds " + std::to_string(environment_.size()) + " lines, not 2";
+        problem_ =
+            "FOLDER/environment holds " + std::to_string(environment_.size()) + " lines, not 2";
     return ready_;
 }
 
@@ -170,8 +171,8 @@ void SoundServer::stop()
     std::string names;
     for (const auto& process : left)
         names += " [" + process + "]";
-    ADD_FAILURE() << nameOf(configuration_) << ": its script ended, and these of its processes ran on:"
-                  << names;
+    ADD_FAILURE() << nameOf(configuration_)
+                  << ": its script ended, and these of its processes ran on:" << names;
     ::kill(-group, SIGKILL);
     processesOfGroup(group, groupEndLimit);
 }
