@@ -57,6 +57,12 @@ std::string describe(const std::optional<Hearing>& hearing, const PcmClip& clip)
            std::to_string(hearing->missed) + " blocks of 10 ms not found on the way";
 }
 
+// How far apart two places of a recording at the clips' rate lie.
+double millisecondsFrom(std::size_t from, std::size_t to)
+{
+    return (static_cast<double>(to) - static_cast<double>(from)) * 1000 / clipFormat.sampleRate;
+}
+
 // The game's player in this process, in the session of a server of the
 // test's own, and what the server's sink plays, recorded from before the
 // first sound.
@@ -103,7 +109,8 @@ protected:
         ASSERT_TRUE(recorder->recording()) << recorder->problem();
         // A sink that had nothing to do may hold two seconds of silence
         // before it hands the recording its first sample.
-        ASSERT_TRUE(recorder->recordFor(300ms)) << recorder->problem() << "\n" << server.diagnosis();
+        ASSERT_TRUE(recorder->recordFor(300ms))
+            << recorder->problem() << "\n" << server.diagnosis();
     }
     // Plays the clip and records until it should be over, with time to spare.
     std::size_t playAndListen(const std::string& name, std::chrono::milliseconds spare = 400ms)
@@ -123,8 +130,7 @@ TEST_P(Playback, EveryClipIsHeardWholeToItsEndAndNothingElse)
         const auto hearing = findHearing(recording, clip, before);
         ASSERT_TRUE(hearing && hearing->whole(clip))
             << name << ": " << describe(hearing, clip) << ", from "
-            << (hearing ? static_cast<long>(hearing->start) - static_cast<long>(before) : 0) * 1000 /
-                   static_cast<long>(recorder->samplesIn(1000ms))
+            << millisecondsFrom(before, hearing ? hearing->start : before)
             << " ms after it was asked for";
         // Nothing else, but for the few milliseconds a server blurs at each end.
         const std::size_t blur = recorder->samplesIn(15ms);

@@ -31,6 +31,44 @@ constexpr auto stopLimit = 15s;
 constexpr auto groupEndLimit = 5s;
 constexpr auto pollInterval = 10ms;
 
+// The processes of a process group that have not ended (dead ones not yet
+// reaped left out), as "pid name".
+std::vector<std::string> processesOfGroup(pid_t group)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+         entry.increment(error)) {
+        // "pid (name) state ppid pgrp ...", where the name may hold anything.
+        std::ifstream stat(entry->path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            continue;
+        const auto open = line.find('('), close = line.rfind(')');
+        if (open == std::string::npos || close == std::string::npos)
+            continue;
+        std::istringstream rest(line.substr(close + 1));
+        char state = 0;
+        pid_t parent = 0, itsGroup = 0;
+        if (rest >> state >> parent >> itsGroup && itsGroup == group && state != 'Z')
+            found.push_back(entry->path().filename().string() + " " +
+                            line.substr(open + 1, close - open - 1));
+    }
+    return found;
+}
+
+// The same once none are left, or the limit is reached.
+std::vector<std::string> processesOfGroup(pid_t group, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto left = processesOfGroup(group);
+    while (!left.empty() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(pollInterval);
+        left = processesOfGroup(group);
+    }
+    return left;
+}
+
 } // namespace
 
 std::string scriptNameOf(ServerConfiguration configuration)
@@ -57,41 +95,6 @@ std::string nameOf(ServerConfiguration configuration)
         return "PipeWire";
     }
     return "";
-}
-
-std::vector<std::string> processesOfGroup(pid_t group)
-{
-    std::vector<std::string> found;
-    std::error_code error;
-    for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
-         entry.increment(error)) {
-        // "pid (name) state ppid pgrp ...", where the name may hold anything.
-        std::ifstream stat(entry->path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line))
-            continue;
-        const auto open = line.find('('), close = line.rfind(')');
-        if (open == std::string::npos || close == std::string::npos)
-            continue;
-        std::istringstream rest(line.substr(close + 1));
-        char state = 0;
-        pid_t parent = 0, itsGroup = 0;
-        if (rest >> state >> parent >> itsGroup && itsGroup == group && state != 'Z')
-            found.push_back(entry->path().filename().string() + " " +
-                            line.substr(open + 1, close - open - 1));
-    }
-    return found;
-}
-
-std::vector<std::string> processesOfGroup(pid_t group, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    auto left = processesOfGroup(group);
-    while (!left.empty() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(pollInterval);
-        left = processesOfGroup(group);
-    }
-    return left;
 }
 
 SoundServer::SoundServer(ServerConfiguration configuration) : configuration_(configuration)

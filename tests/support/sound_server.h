@@ -7,7 +7,6 @@
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -24,12 +23,6 @@ std::string scriptNameOf(ServerConfiguration configuration);
 inline const ServerConfiguration everyServerConfiguration[] = {
     ServerConfiguration::PulseAudio, ServerConfiguration::PulseAudioAt48kHz,
     ServerConfiguration::PipeWire};
-
-// The processes of a process group that have not ended (dead ones not yet
-// reaped left out), as "pid name"; with a limit, once none are left or the
-// limit is reached.
-std::vector<std::string> processesOfGroup(pid_t group);
-std::vector<std::string> processesOfGroup(pid_t group, std::chrono::milliseconds limit);
 
 // A sound server of the test's own (tests/support/sound_server.sh), in a
 // session bus and a runtime folder of its own, with the null sink "bingo_test"
@@ -58,8 +51,6 @@ public:
     std::vector<std::string> clientEnvironment(const std::filesystem::path& home) const;
     // Puts this process in the server's session, as a desktop program is.
     void joinSession() const;
-    // Where it keeps its sockets, logs and home.
-    const std::filesystem::path& folder() const { return folder_.path(); }
     // libpulse's name for the server, for the test's own recorder.
     std::string address() const;
     // What the servers printed and why they did not start, for a failing test.

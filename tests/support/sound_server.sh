@@ -22,7 +22,7 @@
 #
 # It ends only once every process it started has ended, so that FOLDER can
 # be removed then. Its own process id is the id of its process group, which
-# holds all of them.
+# holds them all.
 set -uo pipefail
 configuration=$1 folder=$2
 sink=bingo_test
@@ -44,13 +44,18 @@ if [[ -z ${BINGO_SOUND_SERVER_STAGE:-} ]]; then
   export HOME="$folder/home" XDG_CONFIG_HOME="$folder/home/.config"
   export XDG_STATE_HOME="$folder/home/.local/state" XDG_DATA_HOME="$folder/home/.local/share"
   unset DBUS_SESSION_BUS_ADDRESS PULSE_SERVER PULSE_COOKIE PIPEWIRE_REMOTE
-  # A session and process group of its own, with the same process id, so
-  # that a test can freeze all of it; SIGTERM when whoever started it ends.
-  # (setsid keeps the process id as this process leads no group.)
-  BINGO_SOUND_SERVER_STAGE=leader exec setpriv --pdeathsig TERM setsid bash "$0" "$@"
+  # A process group of its own, with the same process id, so that what
+  # escapes it can be found; SIGTERM when whoever started it ends. setsid
+  # keeps the process id of a process that leads no group, and one that
+  # leads one (started by an interactive shell) needs none.
+  own_group=(setsid)
+  [[ $(cut -d ' ' -f 5 "/proc/$$/stat") == "$$" ]] && own_group=()
+  BINGO_SOUND_SERVER_STAGE=leader exec setpriv --pdeathsig TERM "${own_group[@]}" bash "$0" "$@"
 fi
-# Its starter ended before the parent-death signal was set.
-(( PPID == BINGO_SOUND_SERVER_STARTER )) || exit 1
+if (( PPID != BINGO_SOUND_SERVER_STARTER )); then
+  echo "sound_server.sh: whoever started it ended before it could follow them" >&2
+  exit 1
+fi
 unset BINGO_SOUND_SERVER_STAGE BINGO_SOUND_SERVER_STARTER
 # What an earlier run in the same folder left.
 rm -f "$folder/ready" "$folder/environment" "$folder/server-pids" "$folder/bus-address" "$folder/bus"
