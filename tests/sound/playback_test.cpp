@@ -18,11 +18,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <future>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace bingo;
@@ -72,7 +74,14 @@ std::string describe(const std::optional<Hearing>& hearing, const PcmClip& clip)
     if (!hearing)
         return "not heard at all";
     return "heard " + std::to_string(hearing->heard) + " of " +
-           std::to_string(soundLength(clip)) + " samples of sound";
+           std::to_string(soundLength(clip)) + " samples of sound, " +
+           std::to_string(hearing->missed) + " blocks of 10 ms not found on the way";
+}
+
+// How far apart two places of a recording at the clips' rate lie.
+double millisecondsFrom(std::size_t from, std::size_t to)
+{
+    return (static_cast<double>(to) - static_cast<double>(from)) * 1000 / clipFormat.sampleRate;
 }
 
 // The game's player in this process, in the session of a server of the
@@ -98,15 +107,17 @@ protected:
             keepRecording();
         recorder.reset();
     }
-    // What the sink played, for a listener to judge a failure by ear.
+    // What the sink played, for a listener to judge a failure by ear, and
+    // what the servers printed.
     void keepRecording() const
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->name()) + "-" + nameOf(GetParam()) + ".wav";
+        std::string name = std::string(test->name()) + "-" + nameOf(GetParam());
         std::replace(name.begin(), name.end(), '/', '-');
         const std::filesystem::path folder = BINGO_ARTIFACTS;
         std::filesystem::create_directories(folder);
-        writeWavFile(folder / name, {{44100, 1}, recorder->samples()});
+        writeWavFile(folder / (name + ".wav"), {{44100, 1}, recorder->samples()});
+        std::ofstream(folder / (name + ".log")) << server.diagnosis();
     }
     void startRecording()
     {
@@ -119,14 +130,15 @@ protected:
         ASSERT_TRUE(recorder->recording()) << recorder->problem();
         // A sink that had nothing to do may hold two seconds of silence
         // before it hands the recording its first sample.
-        ASSERT_TRUE(recorder->recordFor(300ms)) << server.diagnosis();
+        ASSERT_TRUE(recorder->recordFor(300ms))
+            << recorder->problem() << "\n" << server.diagnosis();
     }
     // Plays the clip and records until it should be over, with time to spare.
     std::size_t playAndListen(const std::string& name, std::chrono::milliseconds spare = 400ms)
     {
         const std::size_t before = recorder->size();
         player->play(name);
-        EXPECT_TRUE(recorder->recordFor(lengthOf(gameClip(name)) + spare));
+        EXPECT_TRUE(recorder->recordFor(lengthOf(gameClip(name)) + spare)) << recorder->problem();
         return before;
     }
 };
@@ -137,7 +149,10 @@ TEST_P(Playback, EveryClipIsHeardWholeToItsEndAndNothingElse)
         const std::size_t before = playAndListen(name);
         const auto recording = recorder->samples();
         const auto hearing = findHearing(recording, clip, before);
-        ASSERT_TRUE(hearing && hearing->whole(clip)) << name << ": " << describe(hearing, clip);
+        ASSERT_TRUE(hearing && hearing->whole(clip))
+            << name << ": " << describe(hearing, clip) << ", from "
+            << millisecondsFrom(before, hearing ? hearing->start : before)
+            << " ms after it was asked for";
         // Nothing else, but for the few milliseconds a server blurs at each end.
         const std::size_t blur = recorder->samplesIn(15ms);
         EXPECT_TRUE(silentBetween(recording, before, hearing->start - std::min(blur, hearing->start)))
@@ -152,10 +167,10 @@ TEST_P(Playback, ASecondClipCutsTheFirstAtOnce)
     const PcmClip click = gameClip("click.wav");
     const std::size_t before = recorder->size();
     player->play("logo.wav");
-    ASSERT_TRUE(recorder->recordFor(600ms));
+    ASSERT_TRUE(recorder->recordFor(600ms)) << recorder->problem();
     const std::size_t cutAsked = recorder->size();
     player->play("click.wav");
-    ASSERT_TRUE(recorder->recordFor(lengthOf(click) + 400ms));
+    ASSERT_TRUE(recorder->recordFor(lengthOf(click) + 400ms)) << recorder->problem();
     const auto recording = recorder->samples();
 
     const auto logoHeard = findHearing(recording, logo, before);
@@ -180,9 +195,9 @@ TEST_P(Playback, TenClicksInARowAreEachHeard)
     for (int i = 0; i < 10; ++i) {
         asked.push_back(recorder->size());
         player->play("click.wav");
-        ASSERT_TRUE(recorder->recordFor(100ms)); // a quick player's clicks
+        ASSERT_TRUE(recorder->recordFor(100ms)) << recorder->problem(); // a quick player's clicks
     }
-    ASSERT_TRUE(recorder->recordFor(400ms));
+    ASSERT_TRUE(recorder->recordFor(400ms)) << recorder->problem();
     const auto recording = recorder->samples();
 
     const auto hearings = findHearings(recording, click, before);
@@ -237,6 +252,8 @@ TEST_P(Playback, ClipsThatCannotBePlayedAreSilentAndTheNextSoundPlays)
         if (bad.make)
             bad.make(folder / bad.name);
     ASSERT_TRUE(writeWavFile(folder / "click.wav", gameClip("click.wav")));
+    // The fixture's player ends first, as the game never runs two at once.
+    player.reset();
     player = makeSoundPlayer(folder.path());
     const PcmClip click = gameClip("click.wav");
 
@@ -245,7 +262,7 @@ TEST_P(Playback, ClipsThatCannotBePlayedAreSilentAndTheNextSoundPlays)
         const std::size_t before = recorder->size();
         player->play(bad.name);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms) << bad.name;
-        ASSERT_TRUE(recorder->recordFor(400ms));
+        ASSERT_TRUE(recorder->recordFor(400ms)) << recorder->problem();
         EXPECT_TRUE(silentBetween(recorder->samples(), before, recorder->size()))
             << bad.name << " made a sound";
 
@@ -259,7 +276,7 @@ TEST_P(Playback, ClipsThatCannotBePlayedAreSilentAndTheNextSoundPlays)
 TEST_P(Playback, AServerStoppedMidGameAndStartedAgainPlaysTheLaterSounds)
 {
     player->play("applause.wav");
-    ASSERT_TRUE(recorder->recordFor(500ms));
+    ASSERT_TRUE(recorder->recordFor(500ms)) << recorder->problem();
     recorder.reset();
     server.stop();
     // While it is gone, sounds are asked for and nothing waits on them.
@@ -281,7 +298,7 @@ TEST_P(Playback, AServerStoppedMidGameAndStartedAgainPlaysTheLaterSounds)
 TEST_P(Playback, AServerThatHangsHoldsUpNeitherPlayNorTheEnd)
 {
     player->play("applause.wav");
-    ASSERT_TRUE(recorder->recordFor(300ms));
+    ASSERT_TRUE(recorder->recordFor(300ms)) << recorder->problem();
     recorder.reset();
     server.freeze();
     auto longest = std::chrono::steady_clock::duration::zero();
@@ -332,14 +349,74 @@ TEST_P(Playback, TheSoundEndsWithTheProgram)
     const std::size_t before = recorder->size();
     ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "applause.wav", "700000", "return"},
                        server.clientEnvironment(home), runs / "out");
-    ASSERT_TRUE(probe.waitFor(10s));
-    ASSERT_TRUE(recorder->recordFor(lengthOf(applause)));
+    ASSERT_TRUE(probe.waitFor(10s)) << "the probe did not end within 10 s";
+    ASSERT_TRUE(recorder->recordFor(lengthOf(applause))) << recorder->problem();
     const auto hearing = findHearing(recorder->samples(), applause, before);
     ASSERT_TRUE(hearing) << "the applause was not heard";
     EXPECT_LT(hearing->end(), hearing->start + recorder->samplesIn(1200ms)) << describe(hearing, applause);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, Playback, ::testing::ValuesIn(everyServerConfiguration),
+                         [](const auto& info) { return nameOf(info.param); });
+
+// The processes whose environment holds entry ("NAME=value"), as "pid name".
+std::vector<std::string> processesWith(const std::string& entry)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator process("/proc", error), end; !error && process != end;
+         process.increment(error)) {
+        std::ifstream environment(process->path() / "environ");
+        for (std::string variable; std::getline(environment, variable, '\0');) {
+            if (variable != entry)
+                continue;
+            std::string name;
+            std::getline(std::ifstream(process->path() / "comm"), name);
+            found.push_back(process->path().filename().string() + " " + name);
+            break;
+        }
+    }
+    return found;
+}
+
+// A test program killed in the middle of a test (with SIGKILL, as a run that
+// went over its time is ended) leaves no process of its sound server running.
+class AKilledTestProgram : public ::testing::TestWithParam<ServerConfiguration> {};
+
+TEST_P(AKilledTestProgram, LeavesNoProcessOfItsSoundServerRunning)
+{
+    TempFolder runs;
+    // What the probe and all it starts carry in their environment.
+    const std::string mark = "BINGO_TEST_RUN=killed-" + std::to_string(::getpid()) + "-" +
+                             nameOf(GetParam());
+    const auto output = runs / "out";
+    ChildProcess probe({BINGO_SERVER_PROBE, scriptNameOf(GetParam())},
+                       {"PATH=/usr/bin:/bin", "TMPDIR=" + runs.path().string(), mark}, output);
+    // The script gives its servers 20 s, the probe's server 30 s.
+    const auto deadline = std::chrono::steady_clock::now() + 40s;
+    std::string said;
+    while (said.find('\n') == std::string::npos && probe.running() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+        std::getline(std::ifstream(output), said, '\0');
+    }
+    ASSERT_EQ(said, "running\n") << "the probe's sound server did not start within 40 s";
+    // The probe, the script, the bus and a server at least.
+    ASSERT_GE(processesWith(mark).size(), 4u);
+
+    probe.signal(SIGKILL);
+    ASSERT_TRUE(probe.waitFor(5s)) << "the probe did not die of SIGKILL";
+    auto left = processesWith(mark);
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         !left.empty() && std::chrono::steady_clock::now() < end; left = processesWith(mark))
+        std::this_thread::sleep_for(10ms);
+    std::string names;
+    for (const auto& process : left)
+        names += " [" + process + "]";
+    EXPECT_TRUE(left.empty()) << "still running 5 s after the probe was killed:" << names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, AKilledTestProgram, ::testing::ValuesIn(everyServerConfiguration),
                          [](const auto& info) { return nameOf(info.param); });
 
 // No sound server and no sound device at all: silent, nothing hangs, and
@@ -379,7 +456,7 @@ TEST(NoSoundServer, ADiagnosticAppearsOnlyWhenAskedFor)
     ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "logo.wav", "300000", "return"},
                        {"HOME=" + home.string(), "PATH=/usr/bin:/bin", "BINGO_DEBUG_SOUND=1"},
                        output);
-    ASSERT_TRUE(probe.waitFor(10s));
+    ASSERT_TRUE(probe.waitFor(10s)) << "the probe did not end within 10 s";
     EXPECT_EQ(writtenByTheGame(home), std::vector<std::filesystem::path>{});
     std::ostringstream printed;
     printed << std::ifstream(output).rdbuf();

@@ -42,6 +42,16 @@ constexpr auto cancelTime = std::chrono::milliseconds(20);
 // How long ending the program waits for the worker to finish a call.
 constexpr auto endingLimit = std::chrono::milliseconds(1000);
 
+// libcanberra loads and unloads its backends through libltdl, which is not
+// thread-safe: one player's context opening while another's closes reads
+// what the other just freed. Every player in the process takes this lock
+// to create, open or destroy a context.
+std::mutex& contextLifetimeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 // Only a plain file name is looked up, so nothing outside the folder is read.
 bool isPlainFileName(const std::string& name)
 {
@@ -79,19 +89,26 @@ public:
     {
         if (context_)
             return context_;
-        if (int error = ca_context_create(&context_); error < 0) {
-            context_ = nullptr;
-            tell({}, "no sound", error);
-            return nullptr;
+        const char* failure = nullptr;
+        int error = 0;
+        {
+            std::lock_guard lifetime(contextLifetimeLock());
+            if (error = ca_context_create(&context_); error < 0) {
+                context_ = nullptr;
+                failure = "no sound";
+            } else {
+                // The sound server shows the game's streams as the desktop entry does.
+                ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
+                                        CA_PROP_APPLICATION_ID, BINGO_APP_ID,
+                                        CA_PROP_APPLICATION_ICON_NAME, BINGO_APP_ID, nullptr);
+                if (error = ca_context_open(context_); error < 0) {
+                    failure = "no sound device";
+                    destroy();
+                }
+            }
         }
-        // The sound server shows the game's streams as the desktop entry does.
-        ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
-                                CA_PROP_APPLICATION_ID, BINGO_APP_ID,
-                                CA_PROP_APPLICATION_ICON_NAME, BINGO_APP_ID, nullptr);
-        if (int error = ca_context_open(context_); error < 0) {
-            tell({}, "no sound device", error);
-            close();
-        }
+        if (failure)
+            tell({}, failure, error);
         return context_;
     }
     void close()
@@ -99,8 +116,8 @@ public:
         if (!context_)
             return;
         ca_context_cancel(context_, soundId);
-        ca_context_destroy(context_);
-        context_ = nullptr;
+        std::lock_guard lifetime(contextLifetimeLock());
+        destroy();
     }
     // At the end of the program the sound still playing ends too. The
     // server plays a cached sound on without us, and libcanberra sends the
@@ -130,6 +147,13 @@ public:
     }
 
 private:
+    // With the lifetime lock held.
+    void destroy()
+    {
+        ca_context_destroy(context_);
+        context_ = nullptr;
+    }
+
     const SoundReport& report_;
     ca_context* context_ = nullptr;
 };
@@ -151,8 +175,17 @@ bool cache(Connection& connection, const std::filesystem::path& file)
     return true;
 }
 
-void play(Connection& connection, const std::filesystem::path& folder, const std::string& clip)
+// Once the player ends, a lost connection is not made again: a worker left
+// behind would otherwise play into whatever server came next.
+bool ending(CanberraPlayer::Shared& shared)
 {
+    std::lock_guard lock(shared.mutex);
+    return shared.stopping;
+}
+
+void play(Connection& connection, CanberraPlayer::Shared& shared, const std::string& clip)
+{
+    const auto& folder = shared.folder;
     ca_context* context = connection.get();
     if (context)
         ca_context_cancel(context, soundId);
@@ -172,8 +205,8 @@ void play(Connection& connection, const std::filesystem::path& folder, const std
     if (!context)
         return;
     int error = start(context);
-    if (error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED ||
-        error == CA_ERROR_DESTROYED) {
+    if ((error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED ||
+         error == CA_ERROR_DESTROYED) && !ending(shared)) {
         // The connection was lost since the last sound: once more afresh.
         connection.close();
         context = connection.get();
@@ -208,7 +241,7 @@ void runWorker(const std::shared_ptr<CanberraPlayer::Shared>& shared)
             }
             // A sound asked for comes before the caching of the rest.
             if (request) {
-                play(connection, shared->folder, *request);
+                play(connection, *shared, *request);
             } else {
                 // With no sound system, the next sound tries again.
                 if (cache(connection, shared->folder / uncached.back()))
