@@ -6,6 +6,7 @@
 
 #include "window/qt/accessible_widgets.h"
 #include "window/qt/control_widgets.h"
+#include "window/qt/focus_outline.h"
 #include "window/qt/game_pictures.h"
 #include "window/qt/menu_bar.h"
 #include "window/qt/qt_look.h"
@@ -67,6 +68,7 @@ FormWindow::FormWindow(Form& form)
     setObjectName(QString::fromStdString(layout.name));
     setWindowKind(layout);
     buildMenus(layout);
+    hideFocusOnMousePresses();
 
     // The layout's size is the client area, below the menu bar.
     const QSize outer(clientWidth_, pixels(layout.clientHeight) + menuBarHeight());
