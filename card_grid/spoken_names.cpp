@@ -12,12 +12,17 @@
 
 namespace bingo {
 
+std::string callName(const std::string& letter, const std::string& number)
+{
+    return letter + " " + number;
+}
+
 std::string cellName(const std::string& card, int index, const std::string& number, bool marked)
 {
     const std::string letter = columnLetter(columnOf(index));
     if (index == freeCentre)
         return card + ", " + letter + ", free";
-    const std::string place = number.empty() ? letter : letter + " " + number;
+    const std::string place = number.empty() ? letter : callName(letter, number);
     const char* state = marked ? "marked" : number.empty() ? "blank" : "unmarked";
     return card + ", " + place + ", " + state;
 }

@@ -16,6 +16,8 @@ namespace bingo {
 
 class GameWindow;
 
+// A number as a caller says it, its column's letter first: "N 35".
+std::string callName(const std::string& letter, const std::string& number);
 std::string cellName(const std::string& card, int index, const std::string& number, bool marked);
 // A square's place on a card or the demo grid: "B row 1".
 std::string placeName(int index);

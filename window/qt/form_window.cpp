@@ -198,6 +198,10 @@ void FormWindow::buildClientArea(const FormLayout& layout)
                 handleInput([&label] { label.click(); });
         };
     }
+    QLabel* news = makeNewsReader(*client_);
+    form_->setAnnouncer([news](const std::string& text) {
+        announceNews(*news, QString::fromStdString(text));
+    });
     std::vector<QWidget*> buttons;
     for (const ButtonSpec& design : layout.buttons) {
         QPushButton* widget = makeButtonWidget(design, *client_);
@@ -289,6 +293,7 @@ void FormWindow::detach()
     for (Label* label : announcing_)
         label->setTextObserver({});
     announcing_.clear();
+    form_->setAnnouncer({});
     followers_.clear();
     stale_.clear();
     form_->setObserver({});
