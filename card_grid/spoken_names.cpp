@@ -12,12 +12,17 @@
 
 namespace bingo {
 
+std::string callName(const std::string& letter, const std::string& number)
+{
+    return letter + " " + number;
+}
+
 Phrase cellName(const std::string& card, int index, const std::string& number, bool marked)
 {
     const std::string letter = columnLetter(columnOf(index));
     if (index == freeCentre)
         return {freeCellWords, {card, Phrase::asIs(letter)}};
-    const std::string place = number.empty() ? letter : letter + " " + number;
+    const std::string place = number.empty() ? letter : callName(letter, number);
     const char* words = marked ? markedCellWords : number.empty() ? blankCellWords : unmarkedCellWords;
     return {words, {card, Phrase::asIs(place)}};
 }

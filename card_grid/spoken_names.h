@@ -25,6 +25,9 @@ inline constexpr const char* blankCellWords = "%1, %2, blank";
 inline constexpr const char* freeCellWords = "%1, %2, free";
 inline constexpr const char* placeWords = "%1 row %2";
 
+// A number as a caller says it, its column's letter first: "N 35". It is
+// the game itself in every language.
+std::string callName(const std::string& letter, const std::string& number);
 Phrase cellName(const std::string& card, int index, const std::string& number, bool marked);
 // A square's place on a card or the demo grid: "B row 1".
 Phrase placeName(int index);

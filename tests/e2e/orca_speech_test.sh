@@ -10,7 +10,8 @@
 # is read from its debug log, where every utterance is written, with or
 # without a speech server:
 #   - the focus on a cell of card 1 ("Card 1, B 7, unmarked check box");
-#   - each call ("notification 42", "notification N") whatever has the focus;
+#   - each call once, in a caller's words ("notification N 42"), whatever
+#     has the focus, and never its number or letter alone;
 #   - a claim from the keyboard (Shift+Tab to Bingo, Enter): "No bingo";
 #   - Space on a cell: "checked".
 #
@@ -71,8 +72,8 @@ game=$(wait_for_window "$title" 8000 "the game window")
 spoken '^Tarnwick Bingo frame' 30000 "the game window"
 spoken '^Card 1, B, blank check box' 10000 "the focused cell before any game"
 xdotool windowfocus --sync "$game" key ctrl+n
-spoken '^notification [0-9]+\.$' 12000 "the first call"
-spoken '^notification [BINGO]\.$' 3000 "the letter of the first call"
+spoken '^notification [BINGO] [0-9]+\.$' 12000 "the first call, letter first"
+call=$(grep -m 1 -E '^notification [BINGO] [0-9]+\.$' "$said")
 xdotool key shift+Tab
 spoken '^Bingo push button' 5000 "the Bingo button under the focus"
 xdotool key Return
@@ -81,6 +82,9 @@ xdotool key Tab
 spoken '^Card 1, [BINGO] [0-9]+, unmarked check box' 5000 "the focused cell of card 1"
 xdotool key space
 spoken '^checked$' 5000 "that Space marked the cell"
+(( $(grep -cxF "$call" "$said") == 1 )) || { sed 's/^/  orca said: /' "$said" >&2; fail "Orca said \"$call\" more than once"; }
+! grep -qE '^notification ([0-9]+|[BINGO])\.$' "$said" ||
+  { sed 's/^/  orca said: /' "$said" >&2; fail "Orca said a call's number or letter alone"; }
 cp "$said" "$artifacts/orca-said.txt" 2>/dev/null || true
 end_game
-echo "PASS ($tag): Orca said $(grep -cE '^notification' "$said") notifications, \"No bingo\" and \"checked\""
+echo "PASS ($tag): Orca said \"$call\" once, $(grep -cE '^notification' "$said") notifications, \"No bingo\" and \"checked\""

@@ -13,8 +13,9 @@
 #   - after New every cell of every shown card says its card, column,
 #     number and state, the free centres say "free", and hidden cards show
 #     nothing;
-#   - the first call shows notifications carrying the new number and letter
-#     (what Orca speaks whatever has the focus); a claim made from the
+#   - the first call shows one notification, in a caller's words ("N 35"),
+#     and none carrying its number or letter alone (Orca speaks a shown
+#     notification whatever has the focus); a claim made from the
 #     keyboard (Shift+Tab to Bingo, Enter) shows the message line's
 #     notification "No bingo"; Tab back to card 1 and Space checks its cell,
 #     and the focus moves are told.
@@ -88,14 +89,16 @@ xdotool key Tab space
 wait "$listener" || fail "the AT-SPI listener failed: $(cat "$work/listen.log")"
 
 events="$work/events.txt"
-# notified TEXT: the program showed a notification carrying TEXT.
-notified() { grep -qE $'^object:state-changed:showing\tnotification\t'"$1"$'\t1$' "$events"; }
-number=$(grep -E $'^object:state-changed:showing\tnotification\t[0-9]+\t1$' "$events" | tail -n 1 | cut -f 3)
-[[ -n $number ]] || { cat "$events" >&2; fail "no notification carried the called number"; }
+# notified REGEX: how many notifications carrying a text matching REGEX the program showed.
+notified() { grep -cE $'^object:state-changed:showing\tnotification\t'"$1"$'\t1$' "$events" || true; }
+call=$(grep -m 1 -E $'^object:state-changed:showing\tnotification\t[BINGO] [0-9]+\t1$' "$events" | cut -f 3)
+[[ -n $call ]] || { cat "$events" >&2; fail "no notification carried the first call"; }
+letter=${call% *} number=${call#* }
 letters=(B I N G O)
-letter=${letters[(number - 1) / 15]}
-notified "$letter" || { cat "$events" >&2; fail "no notification carried the letter $letter of the call $number"; }
-notified "No bingo" || { cat "$events" >&2; fail "no notification carried \"No bingo\""; }
+[[ $letter == "${letters[(number - 1) / 15]}" ]] || fail "the call \"$call\" has another column's letter"
+(( $(notified "$call") == 1 )) || { cat "$events" >&2; fail "the call \"$call\" was notified $(notified "$call") times"; }
+(( $(notified '([0-9]+|[BINGO])') == 0 )) || { cat "$events" >&2; fail "a call's number or letter was notified alone"; }
+(( $(notified "No bingo") > 0 )) || { cat "$events" >&2; fail "no notification carried \"No bingo\""; }
 grep -qE $'^object:state-changed:focused\tpush button\tBingo\t1$' "$events" ||
   { cat "$events" >&2; fail "the focus on the Bingo button was not told"; }
 grep -qE $'^object:state-changed:focused\tcheck box\tCard 1, [BINGO] [0-9]+, unmarked\t1$' "$events" ||

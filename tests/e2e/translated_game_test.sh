@@ -97,9 +97,11 @@ expect_shown "card 1's dealt cells" "${tab}${unmarked}${tab}" 3000
 free=$(words "%1, %2, free" "$(words Computer)" N)
 grep -qF "${tab}${free}${tab}" "$work/tree.txt" || fail "the computer's free centre does not say \"$free\""
 
-# The first call comes 5000 ms after New: the current number's notification.
-expect_shown "a called number" "^notification${tab}[0-9]+${tab}" 9000
-number=$(grep -E "^notification${tab}[0-9]+${tab}" "$work/tree.txt" | head -n 1 | cut -f 2)
+# The first call comes 5000 ms after New: the current number's label reads
+# it (a number is the same in every language; the spoken call is heard by
+# the screen reader tests).
+expect_shown "a called number" "^label${tab}[0-9]+${tab}" 9000
+number=$(grep -E "^label${tab}[0-9]+${tab}" "$work/tree.txt" | head -n 1 | cut -f 2)
 
 # A diagonal of card 1 marked by the mouse, the free centre with it.
 for cell in 0 6 18 24; do

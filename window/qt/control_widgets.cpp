@@ -4,12 +4,15 @@
 
 #include "window/qt/control_widgets.h"
 
+#include "window/qt/focus_outline.h"
 #include "window/qt/players_language.h"
 #include "window/qt/qt_look.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace bingo {
 
@@ -69,7 +72,7 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
 void ClickableLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!showsFocus(*this))
         return;
     QPainter painter(this);
     QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
@@ -100,6 +103,18 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
         return event->accept();
     }
     QPushButton::keyPressEvent(event);
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    // As QPushButton paints itself, with the style's focus rectangle only
+    // where the focus is shown.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!showsFocus(*this))
+        option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 ClickableLabel* makeLabelWidget(const LabelSpec& design, QWidget& parent)

@@ -6,6 +6,7 @@
 
 #include "window/qt/accessible_widgets.h"
 #include "window/qt/control_widgets.h"
+#include "window/qt/focus_outline.h"
 #include "window/qt/game_pictures.h"
 #include "window/qt/menu_bar.h"
 #include "window/qt/players_language.h"
@@ -68,6 +69,7 @@ FormWindow::FormWindow(Form& form)
     setObjectName(QString::fromStdString(layout.name));
     setWindowKind(layout);
     buildMenus(layout);
+    hideFocusOnMousePresses();
 
     // The layout's size is the client area, below the menu bar.
     const QSize outer(clientWidth_, pixels(layout.clientHeight) + menuBarHeight());
@@ -196,6 +198,10 @@ void FormWindow::buildClientArea(const FormLayout& layout)
                 handleInput([&label] { label.click(); });
         };
     }
+    QLabel* news = makeNewsReader(*client_);
+    form_->setAnnouncer([news](const std::string& text) {
+        announceNews(*news, QString::fromStdString(text));
+    });
     std::vector<QWidget*> buttons;
     for (const ButtonSpec& design : layout.buttons) {
         QPushButton* widget = makeButtonWidget(design, *client_);
@@ -287,6 +293,7 @@ void FormWindow::detach()
     for (Label* label : announcing_)
         label->setTextObserver({});
     announcing_.clear();
+    form_->setAnnouncer({});
     followers_.clear();
     stale_.clear();
     form_->setObserver({});
