@@ -19,18 +19,17 @@ source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 readonly cards_menu_x=112
 
-open_form1_on_a_desktop start_game_traced
-xdotool windowactivate --sync "$game"
+input_burst() { bounded 120 "$input_burst" "$@"; }
+invariants() { bounded 60 "$invariants" "$@"; }
 
-# The Options title on the menu bar is black while the pattern can be
-# chosen: before the first game and after a win.
-options_enabled() {
-  (( $("$window_tool" read "$game" "$(( options_menu_x - 18 )),2,36,$(( menu_bar - 4 ))=0,0,0~40") > 5 ))
-}
+open_form1_on_a_desktop start_game_traced
+activate_window "$game"
 
 choose_menu_item $cards_menu_x 3 4 # Cards › 4
 choose_menu_item $game_menu_x 0 3  # Game › New
-options_enabled && fail "the pattern menu is still enabled after New"
+# The Options title is greyed once New has disabled the pattern menu.
+options_disabled() { ! menu_enabled $options_menu_x; }
+wait_until 2000 "the pattern menu disabled after New" options_disabled >/dev/null
 points=() boxes=()
 for frame in "240 64" "464 64" "240 304" "464 304"; do
   for cell in $(seq 0 11) $(seq 13 24); do
@@ -41,28 +40,37 @@ for frame in "240 64" "464 64" "240 304" "464 304"; do
 done
 # Clicks at a human pace: closer together, openbox passes some of them to
 # the wrong cell.
-"$input_burst" clicks ${#points[@]} 40 "${points[@]}" >/dev/null
-mapfile -t blue < <("$window_tool" read "$game" "${boxes[@]}")
-for i in "${!blue[@]}"; do
-  (( blue[i] > 300 )) || fail "cell $i of the player's cards is not marked after its click"
-done
+input_burst clicks ${#points[@]} 40 "${points[@]}" >/dev/null
+all_marked() {
+  local grabbed i unmarked=0; grabbed=$(window_tool read "$game" "${boxes[@]}")
+  mapfile -t blue <<<"$grabbed"
+  for i in "${!blue[@]}"; do (( blue[i] > 300 )) || unmarked=$(( unmarked + 1 )); done
+  seen="$unmarked cells of the player's cards unmarked"
+  (( unmarked == 0 ))
+}
+wait_until 5000 "every cell of the player's cards marked after its click" all_marked >/dev/null
 
+# The player claims as soon as a card has a line; the game is won once the
+# pattern menu is enabled again.
 claims=0
-until options_enabled; do
+waiting_for "a win"
+until menu_enabled $options_menu_x; do
   running || fail "the program ended before the game was won"
   (( $(since_start) < 420000 )) || fail "no win within 7 minutes"
-  if "$invariants" "$game" "$menu_bar" --player-line >/dev/null; then
+  if invariants "$game" "$menu_bar" --player-line >/dev/null; then
     click_client 160 400 # Bingo
     claims=$(( claims + 1 ))
   else
     status=$?
-    (( status == 3 )) || fail "the screen does not hold together: $("$invariants" "$game" "$menu_bar")"
-    sleep 0.5
+    (( status == 3 )) || fail "the screen does not hold together: $(invariants "$game" "$menu_bar")"
+    sleep 0.5 # the next look at the cards
   fi
 done
 won_after=$(( $(since_start) / 1000 ))
 screenshot nothing-written-won
-sleep 3 # the winner's sound plays out
+# The winner's sound plays out: the game's stream leaves the sound server.
+silent() { seen=$(pactl list short sink-inputs 2>&1); [[ -z $seen ]]; }
+wait_until 10000 "the winner's sound played out" silent >/dev/null
 
 end_game
 [[ ! -s $work/bingo.log ]] || fail "the program printed something"

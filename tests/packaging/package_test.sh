@@ -14,12 +14,12 @@ build=$1 window_tool=$2 sound_bursts=$3 artifacts=$4
 tag=package
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+bounded 300 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
 deb=$(echo "$work"/package/tarnwick-bingo_*.deb)
 [[ -f $deb ]] || fail "cpack made no package"
 
-lintian "$deb" >"$work/lintian.log" 2>&1 || true
+bounded 300 lintian "$deb" >"$work/lintian.log" 2>&1 || true
 grep -v 'running with root privileges' "$work/lintian.log" >&2 || true
 ! grep -q '^E: ' "$work/lintian.log" || fail "lintian finds errors in the package"
 
@@ -44,7 +44,7 @@ start_sound_server
 record_sound "$work/start.raw"
 start_game "$bingo"
 wait_for_window " " 2300 "the splash" >/dev/null
-game=$(wait_for_window "$title" 6000 "the game window")
+game=$(wait_for_game_window 6000)
 stop_recording
 screenshot package-game
 
