@@ -11,8 +11,9 @@
 # Usage: install_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1 app_id=$2
-work=$(mktemp -d)
+work=$(mktemp -d -t bingo-install.XXXXXX)
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' TERM INT HUP # through the EXIT trap
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix="$work/prefix"
