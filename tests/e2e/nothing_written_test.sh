@@ -39,16 +39,30 @@ for frame in "240 64" "464 64" "240 304" "464 304"; do
   done
 done
 # Clicks at a human pace: closer together, openbox passes some of them to
-# the wrong cell.
+# the wrong cell. On a busy machine it still does now and then (a press
+# held for its click-to-focus reaches the next cell: docs/fault_tests.md),
+# so, once the screen has settled, a cell left white is clicked again, as a
+# player would, the pointer at rest on it; each such click must mark it.
 input_burst clicks ${#points[@]} 40 "${points[@]}" >/dev/null
-all_marked() {
-  local grabbed i unmarked=0; grabbed=$(window_tool read "$game" "${boxes[@]}")
-  mapfile -t blue <<<"$grabbed"
-  for i in "${!blue[@]}"; do (( blue[i] > 300 )) || unmarked=$(( unmarked + 1 )); done
-  seen="$unmarked cells of the player's cards unmarked"
-  (( unmarked == 0 ))
-}
-wait_until 5000 "every cell of the player's cards marked after its click" all_marked >/dev/null
+wait_drawn "$game" "the player's cards after the clicks"
+grabbed=$(window_tool read "$game" "${boxes[@]}")
+mapfile -t blue <<<"$grabbed"
+again=()
+for i in "${!blue[@]}"; do
+  (( blue[i] > 300 )) && continue
+  point=${points[i]}
+  xdotool mousemove "${point%,*}" "${point#*,}"
+  sleep 0.1 # the hand at rest
+  xdotool click 1
+  expect_soon 2000 "blue in cell $i of the player's cards, clicked again" "> 300" window_tool read "$game" "${boxes[i]}"
+  again+=("$i")
+done
+(( ${#again[@]} <= 6 )) || fail "${#again[@]} of ${#points[@]} cells were not marked by their clicks 40 ms apart"
+grabbed=$(window_tool read "$game" "${boxes[@]}")
+mapfile -t blue <<<"$grabbed"
+for i in "${!blue[@]}"; do
+  (( blue[i] > 300 )) || fail "cell $i of the player's cards is not marked after its click"
+done
 
 # The player claims as soon as a card has a line; the game is won once the
 # pattern menu is enabled again.
@@ -76,5 +90,6 @@ end_game
 [[ ! -s $work/bingo.log ]] || fail "the program printed something"
 changed=$(files_changed)
 [[ -z $changed ]] || fail "the program changed files:"$'\n'"$changed"
-echo "PASS ($tag): a game won $won_after s after the start ($claims claims by the player)," \
+echo "PASS ($tag): a game won $won_after s after the start ($claims claims by the player;" \
+     "${#again[@]} cells clicked again)," \
      "no file changed outside the temporary folders, nothing printed"
