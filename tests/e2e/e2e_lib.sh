@@ -40,10 +40,11 @@ helper_pids=() helper_names=() # stopped last first, before the screen
 
 # ---- Failures: every end that is not a pass says why ----
 
-# waiting_for WHAT: told if the test is stopped or runs out of time;
-# waited WHAT once it has come.
+# waiting_for WHAT: told if the test is stopped or runs out of time
+# (current_wait); wait_over WHAT once it has come.
 waiting_for() { printf '%s\n' "$*" >"$work/waiting-for"; }
-waited() { waiting_for "nothing (the last wait, for $*, was over)"; }
+wait_over() { waiting_for "nothing (the last wait, for $*, was over)"; }
+current_wait() { cat "$work/waiting-for" 2>/dev/null || echo "nothing in particular"; }
 
 # report_failure MESSAGE: the first failure of the test, in any of its
 # shells, is told, with the program's output, and the screen and the logs
@@ -85,12 +86,11 @@ on_error() {
   fail "'$command' ended with status $1 ($3)"
 }
 trap 'on_error $? "$BASH_COMMAND" "$(call_stack)"' ERR
-waited_for() { cat "$work/waiting-for" 2>/dev/null || echo "nothing in particular"; }
 # SIGTERM from the guard: the test's time has run out.
 on_signal() {
   trap - ERR
-  [[ ! -e $work/out-of-time ]] || fail "out of its $(<"$work/out-of-time") s while waiting for $(waited_for)"
-  fail "stopped by SIG$1 while waiting for $(waited_for)"
+  [[ ! -e $work/out-of-time ]] || fail "out of its $(<"$work/out-of-time") s while waiting for $(current_wait)"
+  fail "stopped by SIG$1 while waiting for $(current_wait)"
 }
 trap 'on_signal TERM' TERM
 trap 'on_signal INT' INT
@@ -100,11 +100,13 @@ trap 'on_signal HUP' HUP
 
 # spawn NAME LOG COMMAND...: runs COMMAND in the background, its output in
 # LOG and no input; it gets SIGTERM if the test's shell dies, and is
-# stopped at the end of the test, the last started first.
+# stopped at the end of the test, the last started first. Its end is
+# told by stop_process, not by the shell's job report.
 spawn() {
   local name=$1 log=$2; shift 2
   setpriv --pdeathsig TERM "$@" </dev/null >"$log" 2>&1 &
   helper_pids+=("$!") helper_names+=("$name")
+  disown "$!"
 }
 # ended PID: the process is gone, or a zombie (only its status is left).
 ended() {
@@ -126,7 +128,7 @@ stop_process() {
       poll_until 5000 ended "$pid" >/dev/null || echo "note ($tag): $name ($pid) outlived SIGKILL" >&2
     fi
   fi
-  wait "$pid" 2>/dev/null || true # it has ended: only its status is collected
+  wait "$pid" 2>/dev/null || true # it has ended: only its status is collected, if a job's
 }
 game_pid() { pgrep -P "$game_runner_pid" 2>/dev/null || true; }
 stop_game() {
@@ -207,7 +209,7 @@ wait_until() {
   seen=""
   waiting_for "$what"
   poll_until "$limit" "$@" || fail "no $what within $limit ms${seen:+ (last seen: $seen)}"
-  waited "$what"
+  wait_over "$what"
 }
 
 # expect WHAT ACTUAL COMPARISON, e.g. expect "cells marked" "$n" "== 4"; the
@@ -227,7 +229,7 @@ by() {
     sleep 0.01
   done
   came=$(( $(now_ms) - t0 ))
-  waited "$what $comparison"
+  wait_over "$what $comparison"
 }
 # expect_soon LIMIT_MS WHAT COMPARISON COMMAND...: as by, within LIMIT_MS
 # from now: the time the game takes to show what an action did.
@@ -374,7 +376,7 @@ wait_for_window() {
     (( $(since_start) < $2 )) || fail "no $3 within $2 ms of the start"
     sleep 0.01
   done
-  waited "$3"
+  wait_over "$3"
   echo "$id"
 }
 # wait_drawn WINDOW WHAT: returns once the window shows a picture that has
@@ -382,7 +384,7 @@ wait_for_window() {
 wait_drawn() {
   waiting_for "$2 to be drawn"
   window_tool settled "$1" 200 20000 >/dev/null || fail "$2 was not drawn, or did not settle, within 20 s"
-  waited "$2 to be drawn"
+  wait_over "$2 to be drawn"
 }
 # wait_for_game_window LIMIT_MS: the game window, once mapped and drawn.
 wait_for_game_window() {
