@@ -11,15 +11,14 @@
 # soon as a card has a whole line of called numbers ("Single Bingo"); the
 # computer may win first.
 #
-# Usage: nothing_written_test.sh BINGO WINDOW_TOOL INPUT_BURST INVARIANTS ARTIFACTS
+# Usage: nothing_written_test.sh BINGO WINDOW_TOOL INVARIANTS ARTIFACTS
 set -euo pipefail
-bingo=$1 window_tool=$2 input_burst=$3 invariants=$4 artifacts=$5
+bingo=$1 window_tool=$2 invariants=$3 artifacts=$4
 tag=nothing-written
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 readonly cards_menu_x=112
 
-input_burst() { bounded 120 "$input_burst" "$@"; }
 invariants() { bounded 60 "$invariants" "$@"; }
 
 open_form1_on_a_desktop start_game_traced
@@ -38,30 +37,15 @@ for frame in "240 64" "464 64" "240 304" "464 304"; do
     boxes+=("$(client "$cx" "$cy"),$cw,$ch=0,0,255~60")
   done
 done
-# Clicks at a human pace: closer together, openbox passes some of them to
-# the wrong cell. On a busy machine it still does now and then (a press
-# held for its click-to-focus reaches the next cell: docs/fault_tests.md),
-# so, once the screen has settled, a cell left white is clicked again, as a
-# player would, the pointer at rest on it; each such click must mark it.
-input_burst clicks ${#points[@]} 40 "${points[@]}" >/dev/null
-wait_drawn "$game" "the player's cards after the clicks"
-grabbed=$(window_tool read "$game" "${boxes[@]}")
-mapfile -t blue <<<"$grabbed"
-again=()
-for i in "${!blue[@]}"; do
-  (( blue[i] > 300 )) && continue
+# Every cell of the player's cards clicked as a hand clicks them: the
+# pointer goes on to the next cell once the game has marked the last. Sent
+# faster, openbox hands some of the clicks to the next cell instead, the
+# more the busier the machine (docs/fault_tests.md).
+for i in "${!points[@]}"; do
   point=${points[i]}
-  xdotool mousemove "${point%,*}" "${point#*,}"
-  sleep 0.1 # the hand at rest
-  xdotool click 1
-  expect_soon 2000 "blue in cell $i of the player's cards, clicked again" "> 300" window_tool read "$game" "${boxes[i]}"
-  again+=("$i")
-done
-(( ${#again[@]} <= 6 )) || fail "${#again[@]} of ${#points[@]} cells were not marked by their clicks 40 ms apart"
-grabbed=$(window_tool read "$game" "${boxes[@]}")
-mapfile -t blue <<<"$grabbed"
-for i in "${!blue[@]}"; do
-  (( blue[i] > 300 )) || fail "cell $i of the player's cards is not marked after its click"
+  xdotool mousemove "${point%,*}" "${point#*,}" click 1
+  expect_soon 2000 "blue in cell $i of the player's cards after its click" "> 300" \
+    window_tool read "$game" "${boxes[i]}"
 done
 
 # The player claims as soon as a card has a line; the game is won once the
@@ -90,6 +74,5 @@ end_game
 [[ ! -s $work/bingo.log ]] || fail "the program printed something"
 changed=$(files_changed)
 [[ -z $changed ]] || fail "the program changed files:"$'\n'"$changed"
-echo "PASS ($tag): a game won $won_after s after the start ($claims claims by the player;" \
-     "${#again[@]} cells clicked again)," \
+echo "PASS ($tag): a game won $won_after s after the start ($claims claims by the player)," \
      "no file changed outside the temporary folders, nothing printed"
