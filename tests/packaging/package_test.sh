@@ -19,7 +19,10 @@ bounded 300 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" 
 deb=$(echo "$work"/package/tarnwick-bingo_*.deb)
 [[ -f $deb ]] || fail "cpack made no package"
 
-bounded 300 lintian "$deb" >"$work/lintian.log" 2>&1 || true
+# lintian leaves files in its temporary folder (mldbm-elf-*): it gets one
+# in the test's folder.
+mkdir "$work/lintian-tmp"
+TMPDIR="$work/lintian-tmp" bounded 300 lintian "$deb" >"$work/lintian.log" 2>&1 || true
 grep -v 'running with root privileges' "$work/lintian.log" >&2 || true
 ! grep -q '^E: ' "$work/lintian.log" || fail "lintian finds errors in the package"
 
