@@ -58,6 +58,8 @@ until menu_enabled $options_menu_x; do
   if invariants "$game" "$menu_bar" --player-line >/dev/null; then
     click_client 160 400 # Bingo
     claims=$(( claims + 1 ))
+    won() { menu_enabled $options_menu_x; }
+    wait_until 3000 "the win claimed with a whole line of called numbers" won >/dev/null
   else
     status=$?
     (( status == 3 )) || fail "the screen does not hold together: $(invariants "$game" "$menu_bar")"
