@@ -36,7 +36,7 @@ work=$(mktemp -d -t "bingo-e2e-$tag.XXXXXX")
 mkdir -p "$artifacts"
 artifacts=$(cd "$artifacts" && pwd)
 xvfb_pid="" game_runner_pid=""
-helper_pids=() helper_names=() # stopped last first, before the screen
+helper_pids=() helper_names=() helper_graces=() # stopped last first, before the screen
 
 # ---- Failures: every end that is not a pass says why ----
 
@@ -100,14 +100,16 @@ trap 'on_signal HUP' HUP
 
 # spawn NAME LOG COMMAND...: runs COMMAND in the background, its output in
 # LOG and no input; it gets SIGTERM if the test's shell dies, and is
-# stopped at the end of the test, the last started first. Its end is
-# told by stop_process, not by the shell's job report.
+# stopped at the end of the test, the last started first (track_process PID
+# NAME GRACE_MS adds one it did not start itself). Its end is told by
+# stop_process, not by the shell's job report.
 spawn() {
   local name=$1 log=$2; shift 2
   setpriv --pdeathsig TERM "$@" </dev/null >"$log" 2>&1 &
-  helper_pids+=("$!") helper_names+=("$name")
+  track_process "$!" "$name" 5000
   disown "$!"
 }
+track_process() { helper_pids+=("$1") helper_names+=("$2") helper_graces+=("$3"); }
 # ended PID: the process is gone, or a zombie (only its status is left).
 ended() {
   local stat
@@ -115,15 +117,15 @@ ended() {
   stat=${stat##*) }
   [[ ${stat%% *} == [ZX] ]]
 }
-# stop_process PID NAME: SIGTERM (and SIGCONT, should it be stopped), then
-# SIGKILL if it is still there 5 s later.
+# stop_process PID NAME [GRACE_MS]: SIGTERM (and SIGCONT, should it be
+# stopped), then SIGKILL if it is still there GRACE_MS (5000) later.
 stop_process() {
-  local pid=$1 name=$2
+  local pid=$1 name=$2 grace=${3:-5000}
   if ! ended "$pid"; then
     kill -TERM "$pid" 2>/dev/null || true
     kill -CONT "$pid" 2>/dev/null || true
-    if ! poll_until 5000 ended "$pid" >/dev/null; then
-      echo "note ($tag): $name ($pid) still ran 5 s after SIGTERM: SIGKILL" >&2
+    if ! poll_until "$grace" ended "$pid" >/dev/null; then
+      echo "note ($tag): $name ($pid) still ran $grace ms after SIGTERM: SIGKILL" >&2
       kill -KILL "$pid" 2>/dev/null || true
       poll_until 5000 ended "$pid" >/dev/null || echo "note ($tag): $name ($pid) outlived SIGKILL" >&2
     fi
@@ -144,9 +146,9 @@ stop_everything() {
   stop_game
   local i
   for (( i = ${#helper_pids[@]} - 1; i >= 0; i-- )); do
-    stop_process "${helper_pids[i]}" "${helper_names[i]}"
+    stop_process "${helper_pids[i]}" "${helper_names[i]}" "${helper_graces[i]}"
   done
-  helper_pids=() helper_names=()
+  helper_pids=() helper_names=() helper_graces=()
   if [[ -n $xvfb_pid ]]; then
     stop_process "$xvfb_pid" "Xvfb"
     xvfb_pid=""
@@ -324,7 +326,7 @@ start_window_manager() {
     fi
     echo "openbox, attempt $attempt: $(cat "$work/wm/openbox.log")" >&2
     stop_process "$wm_pid" openbox
-    unset 'helper_pids[-1]' 'helper_names[-1]'
+    unset 'helper_pids[-1]' 'helper_names[-1]' 'helper_graces[-1]'
   done
   fail "openbox did not take the screen"
 }

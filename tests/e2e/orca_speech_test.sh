@@ -48,25 +48,24 @@ spoken() {
   }
   wait_until "$2" "Orca to say $3" said_it "$1" >/dev/null
 }
-# Orca is each user's one screen reader: it stops at once, saying so, while
-# another Orca of the same user runs (another test's, on this machine). It
-# starts again once that one has ended.
-other_orcas() { pgrep -u "$(id -u)" -x orca || true; }
-no_other_orca() { seen=$(other_orcas | tr '\n' ' '); [[ -z $seen ]]; }
-for attempt in 1 2 3 4 5; do
-  HOME="$work/orca/home" spawn Orca "$work/orca/out.txt" /usr/bin/python3 "$work/orca/run.py" \
-    "$work/orca/log.txt" -u "$work/orca/prefs" --debug-file "$work/orca/log.txt"
-  orca_pid=${helper_pids[-1]}
-  started_or_refused() { grep -qs "SPEECH OUTPUT: 'Screen reader on" "$work/orca/log.txt" || ended "$orca_pid"; }
-  wait_until 30000 "Orca to say that it runs" started_or_refused >/dev/null
-  ! ended "$orca_pid" && break
-  grep -q 'already running' "$work/orca/out.txt" || fail "Orca ended at its start: $(cat "$work/orca/out.txt")"
-  echo "note ($tag): Orca found another Orca of this user at its start; waiting until none runs" >&2
-  stop_process "$orca_pid" Orca
-  unset 'helper_pids[-1]' 'helper_names[-1]'
-  wait_until 120000 "the user's other Orca to end" no_other_orca >/dev/null
-done
-ended "$orca_pid" && fail "Orca did not start in $attempt tries: $(cat "$work/orca/out.txt")"
+# Orca is each user's one screen reader: it ends at its start, saying so,
+# while any other process of the same user is named orca (another test's,
+# or the user's own screen reader). So it runs with a view of its own
+# processes alone (a process namespace, which needs no privilege), as in a
+# session of its own; it reaches the screen and the buses as before.
+HOME="$work/orca/home" spawn "Orca's namespace" "$work/orca/out.txt" \
+  unshare --user --map-current-user --pid --fork --mount-proc --kill-child=TERM \
+  /usr/bin/python3 "$work/orca/run.py" "$work/orca/log.txt" -u "$work/orca/prefs" --debug-file "$work/orca/log.txt"
+namespace_pid=${helper_pids[-1]}
+orca_forked() { seen=$(pgrep -P "$namespace_pid" || true); [[ -n $seen ]]; }
+wait_until 10000 "Orca's process in its namespace" orca_forked >/dev/null
+# Stopped first, so that it ends as on a desktop, by SIGTERM; it takes some
+# 3 s to end on a quiet machine.
+orca_pid=$seen
+track_process "$orca_pid" Orca 20000
+started_or_ended() { grep -qs "SPEECH OUTPUT: 'Screen reader on" "$work/orca/log.txt" || ended "$orca_pid"; }
+wait_until 30000 "Orca to say that it runs" started_or_ended >/dev/null
+! ended "$orca_pid" || fail "Orca ended at its start: $(cat "$work/orca/out.txt")"
 status=$(dbus_send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:ScreenReaderEnabled | tail -n 1)
 [[ $status == *true* ]] || fail "Orca running, but the bus says no screen reader: $status"
