@@ -14,20 +14,20 @@
 # Usage: claim_test.sh BINGO WINDOW_TOOL SOUND_BURSTS ARTIFACTS
 set -euo pipefail
 bingo=$1 window_tool=$2 sound_bursts=$3 artifacts=$4
-tag=1024x768
+tag=claim
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 
 start_screen 1024 768
 start_sound_server
 start_game "$bingo"
-game=$(wait_for_window "$title" 6000 "the game window")
+game=$(wait_for_game_window 6000)
 read_geometry "$game"
 menu_bar=$(( h - 564 ))
-sleep 0.3
 
 choose_menu_item $options_menu_x 2 10 # Options › 4 Corners
-for square in 0 4 20 24; do
+expect_soon 2000 "blue in demo square 0 for 4 Corners" "> 50" demo_square_blue 0
+for square in 4 20 24; do
   expect "blue in demo square $square for 4 Corners" "$(demo_square_blue $square)" "> 50"
 done
 for square in 5 12 9 22; do
@@ -35,21 +35,30 @@ for square in 5 12 9 22; do
 done
 
 choose_menu_item $game_menu_x 0 3 # Game › New
-t0=$(now_ms)
+t0=$chosen_at
+corners=(0 4 20 24)
+expect_soon 2000 "digits in card 1's first cell after New" "> 10" cell_ink 0 $card1_frame
+for cell in "${corners[@]}"; do
+  expect "blue in card 1's cell $cell before its click" "$(cell_blue $cell $card1_frame)" "== 0"
+done
 # The logo sound is over by now, so the recording hears only the clicks.
 record_sound "$work/clicks.raw"
 recording_started=$(now_ms)
 clicked_at=()
-for cell in 0 4 20 24; do
+for cell in "${corners[@]}"; do
   read -r cx cy _ _ <<<"$(cell_box $cell $card1_frame)"
-  expect "blue in card 1's cell $cell before its click" "$(cell_blue $cell $card1_frame)" "== 0"
   clicked_at+=($(( $(now_ms) - recording_started )))
   click_client $(( cx + 12 )) $(( cy + 12 ))
-  expect "blue in card 1's cell $cell after its click" "$(cell_blue $cell $card1_frame)" "> 300"
+  expect_soon 2000 "blue in card 1's cell $cell after its click" "> 300" cell_blue $cell $card1_frame
   expect "white digits in card 1's cell $cell after its click" "$(cell_white $cell $card1_frame)" "> 10"
-  sleep 0.1
+  sleep 0.1 # a player's pace: each click heard on its own
 done
-sleep 0.2
+heard_all() {
+  mapfile -t bursts < <("$sound_bursts" "$work/clicks.raw")
+  seen="${#bursts[@]} sounds"
+  (( ${#bursts[@]} >= ${#corners[@]} ))
+}
+poll_until 3000 heard_all >/dev/null || true # the count is judged below
 stop_recording
 screenshot claim-marked
 
@@ -64,20 +73,23 @@ for i in 1 2 3; do
     fail "click $i was heard ${heard} ms after the first, but made ${clicked} ms after it"
 done
 
+# The claim must come before the first call, due 5000 ms after New.
 (( $(now_ms) - t0 < 4500 )) || fail "the claim comes too late: a number may have been called"
-click_client $bingo_button
+expect "board labels shown before the claim" "$(board_shown)" "== 0"
 t0=$(now_ms)
-expect "the no-win notice on the message line" "$(message_ink)" "> 50"
+click_client $bingo_button
+expect_soon 1000 "the no-win notice on the message line" "> 50" message_ink
 screenshot claim-no-bingo
 at 2500
 expect "the notice still there 2.5 s after the claim" "$(message_ink)" "> 50"
-at 3500
-expect "the notice gone 3.5 s after the claim" "$(message_ink)" "== 0"
+by 3500 "the notice gone 3 s after the claim" "== 0" message_ink
+notice_gone=$came
 # Calling resumes at 3000 ms; the first number comes one interval later.
-at 7500
+at 7800
 expect "board labels shown before calling resumed its interval" "$(board_shown)" "== 0"
-at 8800
-expect "board labels shown after calling went on" "$(board_shown)" "== 1"
+by 9000 "board labels shown after calling went on" "== 1" board_shown
+called=$came
 
 end_game
-echo "PASS ($tag): demo for 4 Corners, four marks seen and heard, no-win notice for 3 s, calling goes on"
+echo "PASS ($tag): demo for 4 Corners, four marks seen and heard, no-win notice for 3 s" \
+     "(gone at $notice_gone ms), calling goes on (a call at $called ms)"

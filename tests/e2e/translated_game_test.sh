@@ -20,34 +20,25 @@
 #
 # Usage: translated_game_test.sh LANGUAGE BINGO WINDOW_TOOL CATALOGUES ARTIFACTS
 set -euo pipefail
-if [[ ${1:-} != --in-session ]]; then
-  exec dbus-run-session -- bash "$0" --in-session "$@"
-fi
-shift
 language=$1 bingo=$2 window_tool=$3 catalogues=$4 artifacts=$5
 tag=translated-$language
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
-view="/usr/bin/python3 $(dirname "$0")/atspi_view.py"
+# Debian's own Python, where python3-pyatspi is installed.
+view() { bounded 60 /usr/bin/python3 "$e2e_dir/atspi_view.py" "$@"; }
 catalogue="$catalogues/$language.ts"
 [[ -f $catalogue ]] || fail "no catalogue $catalogue"
 # words TEXT [PART...]: the text as the catalogue says it, its parts filled in.
-words() { /usr/bin/python3 "$(dirname "$0")/catalogue_words.py" "$catalogue" "$@"; }
-key() { /usr/bin/python3 "$(dirname "$0")/catalogue_words.py" --key "$catalogue" "$1"; }
+words() { /usr/bin/python3 "$e2e_dir/catalogue_words.py" "$catalogue" "$@"; }
+key() { /usr/bin/python3 "$e2e_dir/catalogue_words.py" --key "$catalogue" "$1"; }
 
 start_screen 1024 768
 start_window_manager
-# The desktop's autostart entry for the accessibility bus does just this.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
-helper_pids+=($!)
-for _ in $(seq 250); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
-  sleep 0.02
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+start_accessibility_bus
+# A screen reader announces itself so; toolkits then expose their trees.
+dbus_send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-  variant:boolean:true >/dev/null || fail "the accessibility bus did not start"
+  variant:boolean:true >/dev/null
 
 welcome=$(words "Welcome to BINGO!")
 [[ $welcome != "Welcome to BINGO!" ]] || fail "the $language catalogue does not translate the welcome"
@@ -60,11 +51,11 @@ menu_bar=$(( h - 564 ))
 pid=$(game_pid)
 
 # shows LINE_REGEX: the tree, read now, has a line matching it.
-tree() { $view tree "$pid" >"$work/tree.txt" 2>"$work/view.log" || true; }
+tree() { view tree "$pid" >"$work/tree.txt" 2>"$work/view.log" || seen=$(tail -n 1 "$work/view.log"); }
 shows() { tree; grep -qE "$1" "$work/tree.txt"; }
 # expect_shown WHAT LINE_REGEX LIMIT_MS: waits at most LIMIT_MS for it.
 expect_shown() {
-  wait_until "$3" shows "$2" >/dev/null || {
+  poll_until "$3" shows "$2" >/dev/null || {
     sed 's/^/  tree: /' "$work/tree.txt" | head -n 300 >&2
     fail "$1 not shown within $3 ms: /$2/"
   }
@@ -86,7 +77,8 @@ blank=$(words "%1, %2, blank" "$(words "Card 1")" "[BINGO]")
   fail "card 1's 24 blank cells do not say \"$blank\""
 
 # New by the language's access keys.
-xdotool windowfocus --sync "$game" key "alt+$(key "&Game")"
+focus_window "$game"
+xdotool key "alt+$(key "&Game")"
 expect_shown "the Game menu, opened by its access key" "^menu item${tab}$(words "&New")${tab}" 2000
 xdotool key "$(key "&New")"
 t0=$(now_ms)
