@@ -98,8 +98,11 @@ case $mode in
     echo "PASS ($tag): no display, or none reachable, is said in one line with status 1; -display and offscreen start"
     ;;
   closed-pipe)
-    # Qt warns when it finds the runtime folder open to others.
+    # Qt warns when it finds the runtime folder open to others, and makes a
+    # folder of its own in the temporary folder instead: this test's.
     chmod 0755 "$XDG_RUNTIME_DIR"
+    export TMPDIR="$work/tmp"
+    mkdir "$TMPDIR"
     start_game "$bingo"
     wait_for_window "$title" 8000 "the game window, standard error on a file" >/dev/null
     end_game
