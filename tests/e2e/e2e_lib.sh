@@ -482,6 +482,16 @@ start_accessibility_bus() {
   }
   wait_until 20000 "org.a11y.Bus on the session bus" a11y_bus_named >/dev/null
 }
+# start_screen_reader_session: the accessibility bus with the screen reader
+# setting on, as the desktop's screen reader switch leaves it before it
+# starts Orca (the bus keeps it in the test's own home); toolkits then
+# expose their trees.
+start_screen_reader_session() {
+  start_accessibility_bus
+  dbus_send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+    variant:boolean:true >/dev/null
+}
 
 # ---- What the process does ----
 

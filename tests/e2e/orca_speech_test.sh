@@ -23,12 +23,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 start_screen 1024 768
 start_window_manager
-start_accessibility_bus
-# The desktop's screen reader switch turns the setting on, then starts Orca;
-# the accessibility bus keeps it (in the test's own home) and tells clients.
-dbus_send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-  variant:boolean:true >/dev/null
+start_screen_reader_session
 mkdir -p "$work/orca/home" "$work/orca/prefs"
 # Orca as installed, with its debug log written line by line (Python buffers
 # a file it opens, so an utterance could wait in the buffer indefinitely).

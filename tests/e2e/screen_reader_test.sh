@@ -30,11 +30,7 @@ view() { bounded 60 /usr/bin/python3 "$e2e_dir/atspi_view.py" "$@"; }
 
 start_screen 1024 768
 start_window_manager
-start_accessibility_bus
-# A screen reader announces itself so; toolkits then expose their trees.
-dbus_send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-  variant:boolean:true >/dev/null
+start_screen_reader_session
 
 start_game "$bingo"
 game=$(wait_for_game_window 6000)

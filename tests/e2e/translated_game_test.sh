@@ -34,11 +34,7 @@ key() { /usr/bin/python3 "$e2e_dir/catalogue_words.py" --key "$catalogue" "$1"; 
 
 start_screen 1024 768
 start_window_manager
-start_accessibility_bus
-# A screen reader announces itself so; toolkits then expose their trees.
-dbus_send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-  variant:boolean:true >/dev/null
+start_screen_reader_session
 
 welcome=$(words "Welcome to BINGO!")
 [[ $welcome != "Welcome to BINGO!" ]] || fail "the $language catalogue does not translate the welcome"
