@@ -7,11 +7,14 @@
 // under load loses a cycle of its graph now and then; a clip cut short, or
 // with a long hole, is not.
 #include "tests/support/recording_analysis.h"
+#include "tests/support/sound_file.h"
 #include "tools/clip_synthesis.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace bingo;
 using namespace bingo::testing;
@@ -105,6 +108,53 @@ TEST_P(DamagedRecording, IsHeardWholeOnlyWhenWhatIsLostIsAFewBlocks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedRecording, ::testing::ValuesIn(damages),
+                         [](const auto& info) { return info.param.name; });
+
+// The sound theme's bell sounding during the applause, as the sink mixes
+// them, and the applause cut or not.
+struct Mix {
+    std::string name;
+    double bellAt;                // share of the applause
+    std::optional<double> cutAt; // likewise
+    bool whole;
+};
+
+void PrintTo(const Mix& mix, std::ostream* out) { *out << mix.name; }
+
+const Mix mixes[] = {
+    {"BellInTheMiddle", 0.4, std::nullopt, true},
+    {"BellShortlyBeforeItsEnd", 0.85, std::nullopt, true},
+    {"CutWhereTheBellStarts", 0.4, 0.4, false},
+    {"CutAfterTheBell", 0.4, 0.6, false},
+};
+
+class MixedRecording : public ::testing::TestWithParam<Mix> {};
+
+TEST_P(MixedRecording, IsHeardWholeBesideTheOtherSoundOnlyWhenNotCut)
+{
+    const PcmClip& clip = applause();
+    const auto bell = readSoundFile(themeBellFile);
+    ASSERT_TRUE(bell && !bell->samples.empty()) << themeBellFile << " cannot be read";
+    Samples played = clip.samples;
+    if (GetParam().cutAt)
+        played.resize(static_cast<std::size_t>(at(played, *GetParam().cutAt)));
+    Samples recording(lead, 0);
+    recording.insert(recording.end(), played.begin(), played.end());
+    recording.resize(lead + clip.samples.size() + bell->samples.size() + lead, 0);
+    const auto bellStart = static_cast<std::size_t>(lead + at(clip.samples, GetParam().bellAt));
+    for (std::size_t i = 0; i < bell->samples.size(); ++i) {
+        const int mixed = recording[bellStart + i] + bell->samples[i];
+        recording[bellStart + i] = static_cast<std::int16_t>(std::clamp(mixed, -32768, 32767));
+    }
+
+    const auto hearing = findHearing(recording, clip);
+    ASSERT_TRUE(hearing) << "the applause was not found at all";
+    EXPECT_EQ(hearing->wholeBeside(clip, *bell), GetParam().whole)
+        << "heard " << hearing->heard << " of " << soundLength(clip) << ", "
+        << hearing->missed << " blocks missed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mixes, MixedRecording, ::testing::ValuesIn(mixes),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -40,6 +40,15 @@ struct Hearing {
     {
         return heard >= soundLength(clip) && missed * 441 * 20 <= soundLength(clip);
     }
+    // The same while another sound played beside it: where both sounded at
+    // once neither is heard as it was made, so those blocks may be lost too.
+    // Its end must be clear of the other: a sound covered to its end cannot
+    // be told from a cut one.
+    bool wholeBeside(const PcmClip& clip, const PcmClip& other) const
+    {
+        return heard >= soundLength(clip) &&
+               missed * 441 * 20 <= soundLength(clip) + 20 * soundLength(other);
+    }
 };
 
 // The first hearing of the clip whose sound begins at or after index from.
