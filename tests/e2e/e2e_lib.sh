@@ -163,16 +163,17 @@ read_geometry() {
   h=$(sed -n 's/^ *Height: *//p' <<<"$info")
 }
 
-# start_sound_server: a private PulseAudio server as players run it, with
-# its defaults and a plain null sink (stereo, 44100 Hz, rewinds on) as the
-# default sink, in a session bus of its own and the screen's runtime folder
-# (tests/support/sound_server.sh); the game finds it there as on a desktop.
+# start_sound_server [pipewire]: a private PulseAudio server as players run
+# it, with its defaults and a plain null sink (stereo, 44100 Hz, rewinds on)
+# as the default sink, or PipeWire with its pulse server, in a session bus
+# of its own and the screen's runtime folder (tests/support/sound_server.sh);
+# the game finds it there as on a desktop.
 # $pulse_pid is the server's own process.
 # record_sound FILE records what the sink plays (raw 16-bit mono at 44100
 # Hz) until stop_recording.
 start_sound_server() {
   mkdir -p "$work/sound"
-  bash "$(dirname "${BASH_SOURCE[0]}")/../support/sound_server.sh" pulse "$work/sound" &
+  bash "$(dirname "${BASH_SOURCE[0]}")/../support/sound_server.sh" "${1:-pulse}" "$work/sound" &
   helper_pids+=("$!")
   for _ in $(seq 1000); do
     [[ -e $work/sound/ready ]] && break
