@@ -88,18 +88,23 @@ const PcmClip& applause()
     return clip;
 }
 
+// The clip, damaged, between two stretches of silence, and where it is found.
+std::optional<Hearing> hearingOf(const PcmClip& clip, const Damage& damage)
+{
+    Samples played = clip.samples;
+    damage.apply(played);
+    Samples recording(lead, 0);
+    recording.insert(recording.end(), played.begin(), played.end());
+    recording.resize(recording.size() + lead, 0);
+    return findHearing(recording, clip);
+}
+
 class DamagedRecording : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedRecording, IsHeardWholeOnlyWhenWhatIsLostIsAFewBlocks)
 {
     const PcmClip& clip = applause();
-    Samples played = clip.samples;
-    GetParam().apply(played);
-    Samples recording(lead, 0);
-    recording.insert(recording.end(), played.begin(), played.end());
-    recording.resize(recording.size() + lead, 0);
-
-    const auto hearing = findHearing(recording, clip);
+    const auto hearing = hearingOf(clip, GetParam());
     ASSERT_TRUE(hearing) << "the applause was not found at all";
     EXPECT_NEAR(static_cast<double>(hearing->start), static_cast<double>(lead), 10);
     EXPECT_EQ(hearing->whole(clip), GetParam().whole)
@@ -108,6 +113,37 @@ TEST_P(DamagedRecording, IsHeardWholeOnlyWhenWhatIsLostIsAFewBlocks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedRecording, ::testing::ValuesIn(damages),
+                         [](const auto& info) { return info.param.name; });
+
+// The sound theme's bell is a tenth of the applause's length: a missed
+// cycle costs it more than one block in twenty, and is still the server's.
+const Damage bellDamages[] = {
+    {"None", [](Samples&) {}, true},
+    {"CycleLostAndCycleOfSilenceMore",
+     [](Samples& s) {
+         silenced(s, 0.4, cycle);
+         silenceInserted(s, 0.4, cycle);
+     },
+     true},
+    {"CycleOfSoundSilenced", [](Samples& s) { silenced(s, 0.4, cycle); }, true},
+    {"HoleOf50ms", [](Samples& s) { silenced(s, 0.3, 2205); }, false},
+    {"CutInItsLastThird", [](Samples& s) { s.resize(static_cast<std::size_t>(at(s, 0.66))); }, false},
+};
+
+class DamagedBell : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedBell, IsHeardWholeOnlyWhenWhatIsLostIsOneMissedCycle)
+{
+    const auto bell = readSoundFile(themeBellFile);
+    ASSERT_TRUE(bell && !bell->samples.empty()) << themeBellFile << " cannot be read";
+    const auto hearing = hearingOf(*bell, GetParam());
+    ASSERT_TRUE(hearing) << "the bell was not found at all";
+    EXPECT_EQ(hearing->whole(*bell), GetParam().whole)
+        << "heard " << hearing->heard << " of " << soundLength(*bell) << ", "
+        << hearing->missed << " blocks missed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedBell, ::testing::ValuesIn(bellDamages),
                          [](const auto& info) { return info.param.name; });
 
 // The sound theme's bell sounding during the applause, as the sink mixes
