@@ -175,6 +175,10 @@ start_sound_server() {
   mkdir -p "$work/sound"
   bash "$(dirname "${BASH_SOURCE[0]}")/../support/sound_server.sh" "${1:-pulse}" "$work/sound" &
   helper_pids+=("$!")
+  # Small blocks keep a PulseAudio sink from rendering far ahead; from
+  # pipewire-pulse they come unevenly on a busy machine, and some are lost.
+  recording_block_ms=10
+  [[ ${1:-pulse} == pipewire ]] && recording_block_ms=40
   for _ in $(seq 1000); do
     [[ -e $work/sound/ready ]] && break
     sleep 0.01
@@ -187,7 +191,7 @@ start_sound_server() {
 }
 record_sound() {
   parec --device=bingo_test.monitor --raw --format=s16le --rate=44100 --channels=1 \
-    --latency-msec=10 >"$1" 2>"$work/sound/parec.log" &
+    --latency-msec="$recording_block_ms" >"$1" 2>"$work/sound/parec.log" &
   recorder_pid=$!
   helper_pids=("$recorder_pid" "${helper_pids[@]}")
   # A sink that had nothing to do holds up to two seconds of silence before
