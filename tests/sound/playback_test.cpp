@@ -401,7 +401,7 @@ TEST_P(Playback, AServerStoppedMidGameAndStartedAgainPlaysTheLaterSounds)
     EXPECT_TRUE(hearing && hearing->whole(logo)) << describe(hearing, logo);
 }
 
-TEST_P(Playback, AServerThatHangsHoldsUpNeitherPlayNorTheEnd)
+TEST_P(Playback, AServerThatHangsHoldsUpNeitherPlayNorTheBellNorTheEnd)
 {
     player->play(Cue::Applause);
     ASSERT_TRUE(recorder->recordFor(300ms)) << recorder->problem();
@@ -410,7 +410,10 @@ TEST_P(Playback, AServerThatHangsHoldsUpNeitherPlayNorTheEnd)
     auto longest = std::chrono::steady_clock::duration::zero();
     for (int i = 0; i < 50; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        player->play(i % 2 ? Cue::Click : Cue::Haha);
+        if (i % 5 == 4)
+            ringBell();
+        else
+            player->play(i % 2 ? Cue::Click : Cue::Haha);
         longest = std::max(longest, std::chrono::steady_clock::now() - start);
     }
     const auto start = std::chrono::steady_clock::now();
