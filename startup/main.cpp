@@ -46,7 +46,7 @@ int main(int argc, char** argv)
         // Destroyed in reverse: the windows and their forms first, then the
         // platform under them, the sound player last before Qt itself.
         const auto sound = bingo::makeSoundPlayer(bingo::programDataFolder());
-        bingo::QtPlatform platform(*sound);
+        bingo::QtPlatform platform(*sound, *sound);
         bingo::ClockSeededRandom random(platform.platform().clock);
         bingo::Launcher launcher(platform.platform(), random);
         // Asked to end by SIGTERM or SIGINT, the game ends as by Exit.

@@ -46,7 +46,8 @@ long residentKib()
 
 struct OpenForm1 {
     bingo::RecordingSoundPlayer sound;
-    bingo::QtPlatform qt{sound};
+    bingo::RecordingBellPlayer bell;
+    bingo::QtPlatform qt{sound, bell};
     bingo::ClockSeededRandom random{qt.platform().clock};
     bingo::GameWindow window{bingo::form1Layout(), qt.platform(), random};
 

@@ -108,7 +108,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     const auto sound = bingo::makeSoundPlayer(BINGO_CLIP_FOLDER);
-    bingo::QtPlatform platform(*sound);
+    bingo::QtPlatform platform(*sound, *sound);
     bingo::Platform& real = platform.platform();
     ProbingWindows windows(real.windows, callMs);
     bingo::Platform probed{real.scheduler, real.sound, real.beeper, real.clock, windows};

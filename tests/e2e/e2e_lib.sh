@@ -423,17 +423,22 @@ read_geometry() { read -r x y w h <<<"$(geometry_of "$1")"; }
 
 # ---- Sound ----
 
-# start_sound_server: a private PulseAudio server as players run it, with
-# its defaults and a plain null sink (stereo, 44100 Hz, rewinds on) as the
-# default sink, in a session bus of its own and the screen's runtime folder
-# (tests/support/sound_server.sh); the game finds it there as on a desktop.
+# start_sound_server [pipewire]: a private PulseAudio server as players run
+# it, with its defaults and a plain null sink (stereo, 44100 Hz, rewinds on)
+# as the default sink, or PipeWire with its pulse server, in a session bus
+# of its own and the screen's runtime folder (tests/support/sound_server.sh);
+# the game finds it there as on a desktop.
 # $pulse_pid is the server's own process.
 # record_sound FILE records what the sink plays (raw 16-bit mono at 44100
 # Hz) until stop_recording.
 start_sound_server() {
   mkdir -p "$work/sound"
-  spawn "the sound server" "$work/sound/starter.log" bash "$e2e_dir/../support/sound_server.sh" pulse "$work/sound"
+  spawn "the sound server" "$work/sound/starter.log" bash "$e2e_dir/../support/sound_server.sh" "${1:-pulse}" "$work/sound"
   sound_starter=${helper_pids[-1]}
+  # Small blocks keep a PulseAudio sink from rendering far ahead; from
+  # pipewire-pulse they come unevenly on a busy machine, and some are lost.
+  recording_block_ms=10
+  [[ ${1:-pulse} == pipewire ]] && recording_block_ms=40
   sound_ready() {
     [[ -e $work/sound/ready ]] && return 0
     ! ended "$sound_starter" || fail "the sound server did not start: $(cat "$work/sound/"*.log)"
@@ -448,7 +453,7 @@ start_sound_server() {
 pactl() { bounded $x_call_limit pactl "$@"; }
 record_sound() {
   spawn "the recorder" "$work/sound/parec.log" parec --device=bingo_test.monitor --raw --format=s16le \
-    --rate=44100 --channels=1 --latency-msec=10 "$1"
+    --rate=44100 --channels=1 --latency-msec="$recording_block_ms" "$1"
   recorder_pid=${helper_pids[-1]}
   # A sink that had nothing to do holds up to two seconds of silence before
   # the recording's first sample; the recording runs once sound comes, so

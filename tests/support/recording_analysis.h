@@ -6,6 +6,7 @@
 
 #include "window/sound/pcm_clip.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,7 +39,23 @@ struct Hearing {
     // cut sound loses every block after the cut.
     bool whole(const PcmClip& clip) const
     {
-        return heard >= soundLength(clip) && missed * 441 * 20 <= soundLength(clip);
+        return heard >= soundLength(clip) && missed <= blocksThatMayBeLost(soundLength(clip));
+    }
+    // The same while another sound played beside it: where both sounded at
+    // once neither is heard as it was made, so those blocks may be lost too.
+    // Its end must be clear of the other: a sound covered to its end cannot
+    // be told from a cut one.
+    bool wholeBeside(const PcmClip& clip, const PcmClip& other) const
+    {
+        return heard >= soundLength(clip) &&
+               missed <= blocksThatMayBeLost(soundLength(clip)) + soundLength(other) / 441;
+    }
+
+    // One block in twenty, and on a short sound still the two to four that
+    // one missed cycle of PipeWire's graph costs.
+    static std::size_t blocksThatMayBeLost(std::size_t length)
+    {
+        return std::max<std::size_t>(length / (441 * 20), 4);
     }
 };
 

@@ -7,10 +7,25 @@
 #include <QApplication>
 
 #include <chrono>
+#include <utility>
 
 namespace bingo {
 
-void QtBeeper::beep() { QApplication::beep(); }
+QtBeeper::QtBeeper(BellPlayer& bell, std::function<void()> windowSystemBell)
+    : bell_(bell), windowSystemBell_(std::move(windowSystemBell))
+{
+}
+
+void QtBeeper::beep()
+{
+    // The application outlives the sound player, which calls this no more
+    // once it has ended; an event still posted then goes with it.
+    bell_.ringBell([ring = windowSystemBell_] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), ring, Qt::QueuedConnection);
+    });
+}
+
+void QtBeeper::defaultBell() { QApplication::beep(); }
 
 std::uint64_t SystemClock::now()
 {
@@ -19,8 +34,8 @@ std::uint64_t SystemClock::now()
         std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
 }
 
-QtPlatform::QtPlatform(SoundPlayer& sound)
-    : sound_(sound), platform_{scheduler_, sound_, beeper_, clock_, windows_}
+QtPlatform::QtPlatform(SoundPlayer& sound, BellPlayer& bell)
+    : beeper_(bell), sound_(sound), platform_{scheduler_, sound_, beeper_, clock_, windows_}
 {
 }
 

@@ -11,9 +11,19 @@
 
 namespace bingo {
 
+// The system beep is the desktop's bell sound. Where none can be played,
+// the window system's bell rings instead (X's, which most desktops leave
+// silent), on the event loop whatever thread found that out.
 class QtBeeper final : public Beeper {
 public:
+    explicit QtBeeper(BellPlayer& bell, std::function<void()> windowSystemBell = defaultBell);
     void beep() override;
+
+    static void defaultBell();
+
+private:
+    BellPlayer& bell_;
+    std::function<void()> windowSystemBell_;
 };
 
 // Nanoseconds of the system clock: a reading that changes on every call
@@ -25,10 +35,10 @@ public:
 
 // The platform of the running program, over a QApplication that already
 // exists and the program's one sound player, which is handed each sound
-// once the redraw that goes with it is out.
+// once the redraw that goes with it is out, and rings the bell.
 class QtPlatform {
 public:
-    explicit QtPlatform(SoundPlayer& sound);
+    QtPlatform(SoundPlayer& sound, BellPlayer& bell);
     QtPlatform(const QtPlatform&) = delete;
     QtPlatform& operator=(const QtPlatform&) = delete;
 

@@ -8,8 +8,6 @@
 
 #include <QObject>
 
-#include <string>
-
 namespace bingo {
 
 // Hands each sound to the player once the redraw of what asked for it has
@@ -23,7 +21,7 @@ class SoundAfterRedraw final : public QObject, public SoundPlayer {
 public:
     explicit SoundAfterRedraw(SoundPlayer& player) : player_(player) {}
 
-    void play(const std::string& clipName) override;
+    void play(Cue cue) override;
 
 protected:
     void customEvent(QEvent* event) override;

@@ -11,10 +11,12 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 
 namespace bingo {
 
@@ -28,6 +30,8 @@ struct CanberraPlayer::Shared {
     std::mutex mutex;
     std::condition_variable wake;
     std::optional<std::string> pending;
+    // The bell asked for, with what to do where it cannot be played.
+    std::optional<std::function<void()>> bell;
     bool stopping = false;
     bool ended = false;
     std::condition_variable endedSignal;
@@ -35,8 +39,14 @@ struct CanberraPlayer::Shared {
 
 namespace {
 
-// Every sound plays under this one id, so cancelling it stops any of them.
+// Every clip plays under this one id, so cancelling it stops any of them.
 constexpr std::uint32_t soundId = 1;
+// The bell plays under its own, so that it and the clips do not cut each
+// other, as a system beep and a program's sounds do not.
+constexpr std::uint32_t bellId = 2;
+// The sound theme's event for the bell; themes without a sound of that
+// name give their "bell" (libcanberra drops the name's last parts in turn).
+constexpr const char* bellEvent = "bell-window-system";
 // How long a cancel is given to reach the server at the end.
 constexpr auto cancelTime = std::chrono::milliseconds(20);
 // How long ending the program waits for the worker to finish a call.
@@ -126,12 +136,17 @@ public:
     {
         if (!context_)
             return;
-        int playing = 0;
-        ca_context_playing(context_, soundId, &playing);
-        if (playing) {
-            ca_context_cancel(context_, soundId);
-            std::this_thread::sleep_for(cancelTime);
+        bool cancelled = false;
+        for (const std::uint32_t id : {soundId, bellId}) {
+            int playing = 0;
+            ca_context_playing(context_, id, &playing);
+            if (playing) {
+                ca_context_cancel(context_, id);
+                cancelled = true;
+            }
         }
+        if (cancelled)
+            std::this_thread::sleep_for(cancelTime);
         close();
     }
     // clip may be empty; "\"click.wav\" is not played: Not found".
@@ -183,6 +198,21 @@ bool ending(CanberraPlayer::Shared& shared)
     return shared.stopping;
 }
 
+// Starts a sound on context; a connection lost since the last sound is
+// made afresh and the sound started once more.
+int startSound(Connection& connection, CanberraPlayer::Shared& shared, ca_context* context,
+               const std::function<int(ca_context*)>& start)
+{
+    int error = start(context);
+    if ((error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED ||
+         error == CA_ERROR_DESTROYED) && !ending(shared)) {
+        connection.close();
+        context = connection.get();
+        error = context ? start(context) : CA_ERROR_NOTAVAILABLE;
+    }
+    return error;
+}
+
 void play(Connection& connection, CanberraPlayer::Shared& shared, const std::string& clip)
 {
     const auto& folder = shared.folder;
@@ -195,27 +225,46 @@ void play(Connection& connection, CanberraPlayer::Shared& shared, const std::str
         connection.tell(clip, "is not played", CA_ERROR_NOTFOUND);
         return;
     }
+    if (!context)
+        return;
     // A clip not cached yet (or no longer, the server having started again)
     // is cached first, then played from the cache.
-    const auto start = [&](ca_context* to) {
+    const int error = startSound(connection, shared, context, [&](ca_context* to) {
         return ca_context_play(to, soundId, CA_PROP_EVENT_ID, name->c_str(),
                                CA_PROP_MEDIA_FILENAME, file.c_str(),
                                CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
-    };
-    if (!context)
-        return;
-    int error = start(context);
-    if ((error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED ||
-         error == CA_ERROR_DESTROYED) && !ending(shared)) {
-        // The connection was lost since the last sound: once more afresh.
-        connection.close();
-        context = connection.get();
-        error = context ? start(context) : CA_ERROR_NOTAVAILABLE;
-    }
+    });
     if (error < 0) {
         connection.tell(clip, "is not played", error);
         connection.close();
     }
+}
+
+// The bell is looked up in the sound theme and kept in the server's cache
+// under its event id, as the desktop's own bell is, for the next time.
+void ringBell(Connection& connection, CanberraPlayer::Shared& shared,
+              const std::function<void()>& notPlayed)
+{
+    ca_context* context = connection.get();
+    int error = CA_ERROR_NOTAVAILABLE;
+    if (context) {
+        ca_context_cancel(context, bellId);
+        error = startSound(connection, shared, context, [](ca_context* to) {
+            return ca_context_play(to, bellId, CA_PROP_EVENT_ID, bellEvent,
+                                   CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+        });
+        if (error < 0) {
+            connection.tell(bellEvent, "is not played", error);
+            // A theme without the sound leaves the connection as good as it was.
+            if (error != CA_ERROR_NOTFOUND)
+                connection.close();
+        }
+    }
+    if (error >= 0)
+        return;
+    std::lock_guard lock(shared.mutex);
+    if (!shared.stopping && notPlayed)
+        notPlayed();
 }
 
 void runWorker(const std::shared_ptr<CanberraPlayer::Shared>& shared)
@@ -227,10 +276,12 @@ void runWorker(const std::shared_ptr<CanberraPlayer::Shared>& shared)
                                           shared->clipsToCache.rend());
         for (;;) {
             std::optional<std::string> request;
+            std::optional<std::function<void()>> bell;
             {
                 std::unique_lock lock(shared->mutex);
                 shared->wake.wait(lock, [&] {
-                    return shared->stopping || shared->pending || !uncached.empty();
+                    return shared->stopping || shared->pending || shared->bell ||
+                           !uncached.empty();
                 });
                 if (shared->stopping) {
                     lock.unlock();
@@ -238,10 +289,14 @@ void runWorker(const std::shared_ptr<CanberraPlayer::Shared>& shared)
                     break;
                 }
                 request.swap(shared->pending);
+                bell.swap(shared->bell);
             }
             // A sound asked for comes before the caching of the rest.
-            if (request) {
-                play(connection, *shared, *request);
+            if (request || bell) {
+                if (bell)
+                    ringBell(connection, *shared, *bell);
+                if (request)
+                    play(connection, *shared, *request);
             } else {
                 // With no sound system, the next sound tries again.
                 if (cache(connection, shared->folder / uncached.back()))
@@ -278,11 +333,22 @@ CanberraPlayer::~CanberraPlayer()
     shared_->endedSignal.wait_for(lock, endingLimit, [&] { return shared_->ended; });
 }
 
-void CanberraPlayer::play(const std::string& clipName)
+void CanberraPlayer::play(Cue cue) { playClip(clipName(cue)); }
+
+void CanberraPlayer::playClip(const std::string& clipName)
 {
     {
         std::lock_guard lock(shared_->mutex);
         shared_->pending = clipName;
+    }
+    shared_->wake.notify_one();
+}
+
+void CanberraPlayer::ringBell(std::function<void()> notPlayed)
+{
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->bell = std::move(notPlayed);
     }
     shared_->wake.notify_one();
 }
