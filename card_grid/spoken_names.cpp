@@ -12,19 +12,25 @@
 
 namespace bingo {
 
-std::string cellName(const std::string& card, int index, const std::string& number, bool marked)
+std::string callName(const std::string& letter, const std::string& number)
+{
+    return letter + " " + number;
+}
+
+Phrase cellName(const std::string& card, int index, const std::string& number, bool marked)
 {
     const std::string letter = columnLetter(columnOf(index));
     if (index == freeCentre)
-        return card + ", " + letter + ", free";
-    const std::string place = number.empty() ? letter : letter + " " + number;
-    const char* state = marked ? "marked" : number.empty() ? "blank" : "unmarked";
-    return card + ", " + place + ", " + state;
+        return {freeCellWords, {card, Phrase::asIs(letter)}};
+    const std::string place = number.empty() ? letter : callName(letter, number);
+    const char* words = marked ? markedCellWords : number.empty() ? blankCellWords : unmarkedCellWords;
+    return {words, {card, Phrase::asIs(place)}};
 }
 
-std::string placeName(int index)
+Phrase placeName(int index)
 {
-    return std::string(columnLetter(columnOf(index))) + " row " + std::to_string(rowOf(index) + 1);
+    return {placeWords,
+            {Phrase::asIs(columnLetter(columnOf(index))), Phrase::asIs(std::to_string(rowOf(index) + 1))}};
 }
 
 const std::string& captionAround(const FormLayout& layout, const std::string& labelName)

@@ -16,9 +16,21 @@ namespace bingo {
 
 class GameWindow;
 
-std::string cellName(const std::string& card, int index, const std::string& number, bool marked);
+// The words of a cell's name: %1 its card, %2 its column letter and number,
+// or the letter alone where no number is; and of a square's place: %1 its
+// column letter, %2 its row.
+inline constexpr const char* markedCellWords = "%1, %2, marked";
+inline constexpr const char* unmarkedCellWords = "%1, %2, unmarked";
+inline constexpr const char* blankCellWords = "%1, %2, blank";
+inline constexpr const char* freeCellWords = "%1, %2, free";
+inline constexpr const char* placeWords = "%1 row %2";
+
+// A number as a caller says it, its column's letter first: "N 35". It is
+// the game itself in every language.
+std::string callName(const std::string& letter, const std::string& number);
+Phrase cellName(const std::string& card, int index, const std::string& number, bool marked);
 // A square's place on a card or the demo grid: "B row 1".
-std::string placeName(int index);
+Phrase placeName(int index);
 
 // The caption of the frame the label (or label array) stands in, as laid
 // out: a card's name, "Card 1" or "Computer".

@@ -50,21 +50,23 @@ void describePatternDemo(GameWindow& window)
 {
     window.lblDemo.forEach([&window](Label& square) {
         square.describeBy([&window, &square] {
-            const char* state = shownInPattern(square) ? ", in the pattern" : ", not in the pattern";
-            return ReaderView{.name = chosenPattern(window.mnuOptionsItem) + ", " +
-                                      placeName(square.index()) + state};
+            const char* words = shownInPattern(square) ? inPatternWords : notInPatternWords;
+            return ReaderView{
+                .name = {words, {chosenPattern(window.mnuOptionsItem), placeName(square.index())}}};
         });
     });
     const std::string caption = captionAround(window.form.layout(), window.lblDemo[0].name());
     window.Frame1.describeBy([&window, caption] {
         const std::string pattern = chosenPattern(window.mnuOptionsItem);
-        std::string places;
+        std::vector<Phrase> places;
         for (int square = 0; square < window.lblDemo.count(); ++square)
             if (shownInPattern(window.lblDemo[square]))
-                places += (places.empty() ? " " : ", ") + placeName(square);
-        return ReaderView{.name = pattern.empty() ? caption : caption + ", " + pattern,
-                          .description = places.empty() ? "No square is in the pattern"
-                                                        : "In the pattern:" + places};
+                places.push_back(placeName(square));
+        return ReaderView{
+            .name = pattern.empty() ? Phrase(caption) : Phrase::listOf({caption, pattern}),
+            .description = places.empty()
+                               ? Phrase(noSquareInPatternWords)
+                               : Phrase(squaresInPatternWords, {Phrase::listOf(std::move(places))})};
     });
 }
 

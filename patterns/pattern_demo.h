@@ -25,6 +25,13 @@ void choosePattern(GameWindow& window, int item);
 // checked.
 void ShowPatternDemo(GameWindow& window);
 
+// The words a screen reader hears of the demo: a square's, %1 the pattern
+// and %2 the square's place; the frame's description, %1 the places.
+inline constexpr const char* inPatternWords = "%1, %2, in the pattern";
+inline constexpr const char* notInPatternWords = "%1, %2, not in the pattern";
+inline constexpr const char* squaresInPatternWords = "In the pattern: %1";
+inline constexpr const char* noSquareInPatternWords = "No square is in the pattern";
+
 // What a screen reader says of the demo, from the Options menu's check mark
 // and the squares' colours: the frame "Current Game, 4 Corners", described
 // "In the pattern: B row 1, B row 5, O row 1, O row 5"; each square

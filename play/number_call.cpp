@@ -6,6 +6,7 @@
 
 #include "card_grid/card_grid.h"
 #include "card_grid/game_window.h"
+#include "card_grid/spoken_names.h"
 #include "patterns/win_checks.h"
 #include "patterns/pattern_catalogue.h"
 #include "window/toolkit/conversions.h"
@@ -36,6 +37,8 @@ void callNumber(GameWindow& window)
     }
 
     window.Label3.setText(columnLetter(columnOfNumber(*number)));
+    // Heard as one call, as a caller says it, before any win it brings.
+    window.form.announce(callName(window.Label3.text(), window.lblDrawnN.text()));
     window.lstTemp.removeItem(0);
     if (window.lstTemp.listCount() == 0)
         window.Timer1.setEnabled(false);

@@ -59,8 +59,23 @@ stale_x_files() {
 
 # check_leftovers: names, ends and removes what the tests left; returns 1
 # if there was anything.
+# guards_at_work: an end-to-end test's guard (tests/e2e/test_guard.cpp) is
+# still sweeping up after a test that was killed.
+guards_at_work() {
+  local pid command
+  for pid in $(marked_processes); do
+    read -r command 2>/dev/null <"/proc/$pid/comm" || continue
+    [[ $command == bingo_test_guar* ]] && return 0
+  done
+  return 1
+}
+
 check_leftovers() {
   local found=() pid path
+  for _ in $(seq 600); do
+    guards_at_work || break
+    sleep 0.1
+  done
   mapfile -t pids < <(marked_processes)
   for pid in "${pids[@]}"; do
     found+=("$(describe_process "$pid")")

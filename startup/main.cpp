@@ -5,6 +5,7 @@
 #include "startup/display_check.h"
 #include "startup/launcher.h"
 #include "startup/standard_streams.h"
+#include "window/qt/players_language.h"
 #include "window/qt/qt_look.h"
 #include "window/qt/qt_platform.h"
 #include "window/qt/quit_signals.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -39,11 +41,17 @@ int main(int argc, char** argv)
         QApplication::setDesktopFileName(QStringLiteral(BINGO_APP_ID));
         // The game ends the program itself when its last window goes.
         QApplication::setQuitOnLastWindowClosed(false);
+        // The texts in the language the player's locale asks for.
+        bingo::speakPlayersLanguage(app);
 
         // Destroyed in reverse: the windows and their forms first, then the
         // platform under them, its sound player last, before Qt itself. The
         // player is made once the splash is drawn.
-        bingo::QtPlatform platform([] { return bingo::makeSoundPlayer(bingo::programDataFolder()); });
+        std::unique_ptr<bingo::CanberraPlayer> sound;
+        bingo::QtPlatform platform([&sound] {
+            sound = bingo::makeSoundPlayer(bingo::programDataFolder());
+            return bingo::SoundOutput{*sound, *sound};
+        });
         bingo::ClockSeededRandom random(platform.platform().clock);
         bingo::Launcher launcher(platform.platform(), random);
         // Once the splash is drawn, Qt builds the game window its tick shows.

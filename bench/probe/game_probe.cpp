@@ -19,6 +19,7 @@
 #include <QApplication>
 
 #include <cstdlib>
+#include <memory>
 #include <functional>
 #include <utility>
 
@@ -102,7 +103,12 @@ int main(int argc, char** argv)
     QApplication app(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
 
-    bingo::QtPlatform platform([] { return bingo::makeSoundPlayer(BINGO_CLIP_FOLDER); });
+    // Made once the splash is drawn; it goes after the platform.
+    std::unique_ptr<bingo::CanberraPlayer> sound;
+    bingo::QtPlatform platform([&sound] {
+        sound = bingo::makeSoundPlayer(BINGO_CLIP_FOLDER);
+        return bingo::SoundOutput{*sound, *sound};
+    });
     bingo::Platform& real = platform.platform();
     ProbingWindows windows(real.windows, callMs);
     ProbingScheduler scheduler(real.scheduler);

@@ -72,15 +72,14 @@ PcmClip clipNamed(const std::string& name)
 }
 
 std::optional<double> firstSampleAfter(testing::MonitorRecorder& recorder, SoundPlayer& player,
-                                       const std::string& clipName,
-                                       std::chrono::milliseconds silence)
+                                       Cue cue, std::chrono::milliseconds silence)
 {
     using namespace std::chrono_literals;
-    const PcmClip clip = clipNamed(clipName);
+    const PcmClip clip = clipNamed(clipName(cue));
     recorder.recordFor(silence);
     const std::size_t before = recorder.size();
     const auto asked = std::chrono::steady_clock::now();
-    player.play(clipName);
+    player.play(cue);
     recorder.recordFor(400ms);
     const auto recording = recorder.samples();
     const auto hearing = testing::findHearing(recording, clip, before);

@@ -45,7 +45,6 @@ PcmClip clipNamed(const std::string& name);
 // less the time of the samples after it in that block. Nothing when the
 // clip is not heard whole.
 std::optional<double> firstSampleAfter(testing::MonitorRecorder& recorder, SoundPlayer& player,
-                                       const std::string& clipName,
-                                       std::chrono::milliseconds silence);
+                                       Cue cue, std::chrono::milliseconds silence);
 
 } // namespace bingo::bench

@@ -88,17 +88,17 @@ int main(int argc, char** argv)
         return 1;
     }
     recorder.recordFor(500ms); // connected, the clips cached
-    player->play("click.wav");  // a first sound, as the splash is
+    player->play(Cue::Click);  // a first sound, as the splash is
     recorder.recordFor(1500ms);
 
     // play() return time.
     Summary returns{};
     {
         std::vector<double> times;
-        const char* names[] = {"click.wav", "haha.wav", "logo.wav", "applause.wav"};
+        const Cue cues[] = {Cue::Click, Cue::Haha, Cue::Logo, Cue::Applause};
         for (int i = 0; i < 2000; ++i) {
             const auto start = SteadyClock::now();
-            player->play(names[i % 4]);
+            player->play(cues[i % 4]);
             times.push_back(millisecondsIn(SteadyClock::now() - start));
             std::this_thread::sleep_for(i % 10 == 9 ? 20ms : 200us);
         }
@@ -106,7 +106,7 @@ int main(int argc, char** argv)
         std::printf("play() returns, ms (median / 99th percentile / max of 2000): "
                     "%.4f / %.4f / %.4f\n",
                     returns.median, returns.p99, returns.max);
-        player->play("click.wav");
+        player->play(Cue::Click);
         recorder.recordFor(3000ms);
     }
 
@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     const PcmClip click = clipNamed("click.wav");
     int unheard = 0;
     const auto onsetAfter = [&](std::chrono::milliseconds silence, std::vector<double>& into) {
-        if (const auto delay = firstSampleAfter(recorder, *player, "click.wav", silence))
+        if (const auto delay = firstSampleAfter(recorder, *player, Cue::Click, silence))
             into.push_back(*delay);
         else
             ++unheard;
@@ -150,11 +150,11 @@ int main(int argc, char** argv)
     const PcmClip laugh = clipNamed("haha.wav");
     for (int i = 0; i < 8; ++i) {
         recorder.recordFor(400ms);
-        player->play("haha.wav");
+        player->play(Cue::Haha);
         recorder.recordFor(400ms);
         const std::size_t before = recorder.size();
         const auto asked = SteadyClock::now();
-        player->play("click.wav");
+        player->play(Cue::Click);
         recorder.recordFor(1500ms);
         const auto recording = recorder.samples();
         const auto hearing = findHearing(recording, click, before);

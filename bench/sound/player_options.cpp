@@ -87,11 +87,11 @@ public:
         worker_.join();
     }
     bool ready() const { return ready_; }
-    void play(const std::string& clipName) override
+    void play(Cue cue) override
     {
         {
             std::lock_guard lock(mutex_);
-            pending_ = clipName;
+            pending_ = clipName(cue);
         }
         wake_.notify_all();
     }

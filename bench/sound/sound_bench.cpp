@@ -68,10 +68,10 @@ int main(int argc, char** argv)
     // play() return time.
     {
         std::vector<double> times;
-        const char* names[] = {"click.wav", "haha.wav", "logo.wav", "applause.wav"};
+        const Cue cues[] = {Cue::Click, Cue::Haha, Cue::Logo, Cue::Applause};
         for (int i = 0; i < 2000; ++i) {
             const auto start = SteadyClock::now();
-            player->play(names[i % 4]);
+            player->play(cues[i % 4]);
             times.push_back(millisecondsIn(SteadyClock::now() - start));
             std::this_thread::sleep_for(i % 10 == 9 ? 20ms : 200us);
         }
@@ -79,13 +79,13 @@ int main(int argc, char** argv)
         std::printf("play() returns, ms (median / 99th percentile / max of 2000): "
                     "%.4f / %.4f / %.4f\n",
                     s.median, s.p99, s.max);
-        player->play("click.wav");
+        player->play(Cue::Click);
         recorder.recordFor(3000ms);
     }
 
     // play() to the first sample mixed.
     const auto onsetAfter = [&](std::chrono::milliseconds silence, std::vector<double>& into) {
-        if (const auto delay = firstSampleAfter(recorder, *player, "click.wav", silence))
+        if (const auto delay = firstSampleAfter(recorder, *player, Cue::Click, silence))
             into.push_back(*delay);
         else
             std::printf("  a click was not heard whole\n");

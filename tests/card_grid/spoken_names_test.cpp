@@ -69,4 +69,19 @@ TEST(CardDescriptions, FollowTheMarkRuleAndTheFramesCaption)
     EXPECT_EQ(window.lblComp[12].readerView().name, "Computer, N, free");
 }
 
+// What is put into the player's language and what is kept: each text the
+// binding translates is shown here in angle brackets.
+std::string bracketed(const Phrase& phrase)
+{
+    return phrase.said([](const std::string& words) { return "<" + words + ">"; });
+}
+
+TEST(CellNames, TranslateTheWordsAndTheCardsCaptionButKeepColumnAndNumber)
+{
+    EXPECT_EQ(bracketed(cellName("Card 1", 0, "7", true)), "<<Card 1>, B 7, marked>");
+    EXPECT_EQ(bracketed(cellName("Computer", 12, "", true)), "<<Computer>, N, free>");
+    EXPECT_EQ(bracketed(cellName("Card 2", 17, "", false)), "<<Card 2>, G, blank>");
+    EXPECT_EQ(bracketed(placeName(21)), "<O row 2>");
+}
+
 } // namespace

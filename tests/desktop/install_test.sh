@@ -44,7 +44,7 @@ grep -qxF "Exec=\"$prefix/games/bingo\"" "$desktop" ||
 # Pedantic, and every remark counts: the validator passes files with hints.
 appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli rejects the metainfo"; }
-grep -q '^✔ Validation was successful.$' "$work/appstream.log" && (( $(wc -l <"$work/appstream.log") == 1 )) ||
+grep -qE '^[^ ]+ Validation was successful\.$' "$work/appstream.log" && (( $(wc -l <"$work/appstream.log") == 1 )) ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli has remarks on the metainfo"; }
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
@@ -76,8 +76,8 @@ start_screen 1024 768
 start_window_manager
 start_sound_server
 started=$(now_ms)
-PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
-  python3 "$(dirname "$0")/menu_launch.py" gio launch "$desktop" >"$work/bingo.log" 2>&1 &
+PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games setpriv --pdeathsig TERM \
+  python3 "$(dirname "$0")/menu_launch.py" gio launch "$desktop" </dev/null >"$work/bingo.log" 2>&1 &
 game_runner_pid=$!
 wait_for_window "$title" 8000 "the game window started from the desktop entry" >/dev/null
 program=$(readlink "/proc/$(game_pid)/exe")

@@ -26,9 +26,12 @@ tag=click-storm
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 
+input_burst() { bounded 120 "$input_burst" "$@"; }
+
 open_form1_on_a_desktop start_game
-xdotool windowactivate --sync "$game"
+activate_window "$game"
 choose_menu_item $game_menu_x 0 3 # Game › New
+expect_soon 2000 "digits in card 1's first cell after New" "> 10" cell_ink 0 $card1_frame
 
 # Round all 25 cells, then again round the even ones, so that the cells
 # end with different marks; no two clicks in a row land near each other,
@@ -47,9 +50,9 @@ for (( k = 0; k < clicks; k++ )); do
   cell_clicks[cell]=$(( cell_clicks[cell] + 1 ))
 done
 
-cells_took=$("$input_burst" clicks $clicks 2 "${points[@]}")
+cells_took=$(input_burst clicks $clicks 2 "${points[@]}")
 read -r bx by <<<"$bingo_button"
-bingo_took=$("$input_burst" clicks 200 2 "$(( x + bx + 40 )),$(( y + menu_bar + by + 16 ))")
+bingo_took=$(input_burst clicks 200 2 "$(( x + bx + 40 )),$(( y + menu_bar + by + 16 ))")
 
 # One grab: blue, white and black pixels of each numbered cell of card 1.
 numbered=($(seq 0 11) $(seq 13 24))
@@ -60,7 +63,10 @@ for cell in "${numbered[@]}"; do
     boxes+=("$(client "$bx" "$by"),$bw,$bh=$colour~60")
   done
 done
-read_card1() { mapfile -t counts < <("$window_tool" read "$game" "${boxes[@]}"); }
+read_card1() {
+  local grabbed; grabbed=$(window_tool read "$game" "${boxes[@]}")
+  mapfile -t counts <<<"$grabbed"
+}
 marks_on_card1() {
   local i total=0
   for i in "${!numbered[@]}"; do
@@ -85,10 +91,10 @@ for i in "${!numbered[@]}"; do
 done
 
 (( $(marks_on_card1) > 0 )) || fail "no cell of card 1 is marked before New"
-"$input_burst" keys 1 1 n Control_L >/dev/null
 t0=$(now_ms)
-card1_cleared() { read_card1; (( $(marks_on_card1) == 0 )); }
-looked=$(wait_until 5000 card1_cleared) || fail "card 1 still shows marks 5 s after New"
+input_burst keys 1 1 n Control_L >/dev/null
+card1_cleared() { read_card1; seen="$(marks_on_card1) cells marked"; (( $(marks_on_card1) == 0 )); }
+looked=$(wait_until 5000 "card 1 cleared by New" card1_cleared)
 # One look at the screen takes some 30 to 60 ms, so a few frames is the
 # finest this can tell.
 expect "milliseconds from the key to card 1 seen cleared" "$looked" "< 300"
@@ -97,16 +103,18 @@ expect "milliseconds from the key to card 1 seen cleared" "$looked" "< 300"
 # New: the X server holds the pointer at each press until openbox lets it
 # go, while the key goes straight through. So card 1 is left to settle (no
 # change for half a second) and a second New clears it for the runs.
+# Settled: the same twice, half a second apart.
 settled=""
-for (( look = 0; look < 40; look++ )); do
+card1_settled() {
   read_card1
-  [[ "${counts[*]}" == "$settled" ]] && break
+  [[ "${counts[*]}" == "$settled" ]] && return 0
   settled="${counts[*]}"
   sleep 0.5
-done
-(( look < 40 )) || fail "card 1 was still changing 20 s after the clicks"
-"$input_burst" keys 1 1 n Control_L >/dev/null
-wait_until 5000 card1_cleared >/dev/null || fail "card 1 still shows marks 5 s after the second New"
+  return 1
+}
+wait_until 20000 "card 1 unchanged for half a second after the clicks" card1_settled >/dev/null
+input_burst keys 1 1 n Control_L >/dev/null
+wait_until 5000 "card 1 cleared by the second New" card1_cleared >/dev/null
 
 # Runs of N clicks 2 ms apart: presses 1, 3, 5... are clicks, 2, 4... the
 # second halves of double clicks, so a run is (N + 1) / 2 clicks. Each run
@@ -137,12 +145,12 @@ for round in 0 1; do
     # another place under openbox.
     point=$(cell_point "$cell")
     xdotool mousemove "${point%,*}" "${point#*,}"
-    sleep 0.1
-    "$input_burst" clicks "$n" 2 "$point" >/dev/null
+    sleep 0.1 # the hand at rest
+    input_burst clicks "$n" 2 "$point" >/dev/null
     runs=$(( runs + 1 ))
     expected_marks[cell]=$(( (expected_marks[cell] + (n + 1) / 2) % 2 ))
     if (( expected_marks[cell] == 1 )); then turned=cell_marked; else turned=cell_unmarked; fi
-    if ! wait_until 1000 "$turned" "$cell" >/dev/null; then
+    if ! poll_until 1000 "$turned" "$cell" >/dev/null; then
       echo "note: cell $cell did not turn over after a run of $n clicks 2 ms apart (round $round)"
       runs_wrong=$(( runs_wrong + 1 ))
       # Later runs are judged from what the cell shows.

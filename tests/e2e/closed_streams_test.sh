@@ -12,7 +12,7 @@
 # Usage: closed_streams_test.sh BINGO WINDOW_TOOL ARTIFACTS
 set -euo pipefail
 bingo=$1 window_tool=$2 artifacts=$3
-tag=1024x768
+tag=closed-streams
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 
@@ -27,7 +27,8 @@ done
 # start_with REDIRECTIONS GAME: starts GAME with the shell's redirections.
 start_with() {
   started=$(now_ms)
-  /usr/bin/time -v -o "$work/time.txt" bash -c "exec \"\$0\" $1" "$2" >"$work/bingo.log" 2>&1 &
+  setpriv --pdeathsig TERM /usr/bin/time -v -o "$work/time.txt" bash -c "exec \"\$0\" $1" "$2" \
+    </dev/null >"$work/bingo.log" 2>&1 &
   game_runner_pid=$!
 }
 
@@ -35,13 +36,12 @@ start_with() {
 # and the close box ends the program with status 0.
 plays_a_game() {
   game=$(wait_for_window "$title" 6000 "the game window ($1)")
+  wait_drawn "$game" "the game window ($1)"
   read_geometry "$game"
   menu_bar=$(( h - 564 ))
-  sleep 0.3
-  xdotool windowfocus --sync "$game"
+  focus_window "$game"
   xdotool key --window "$game" ctrl+n
-  sleep 0.3
-  expect "digits in the computer's first cell after Ctrl+N ($1)" "$(cell_ink 0 $computer_frame)" "> 10"
+  expect_soon 3000 "digits in the computer's first cell after Ctrl+N ($1)" "> 10" cell_ink 0 $computer_frame
   end_game
 }
 
@@ -55,4 +55,4 @@ for game_copy in "$bingo" "$work/missing-clip/bingo"; do
     plays_a_game "$streams, $sound"
   done
 done
-echo "PASS: the game starts and plays with its standard streams closed or full"
+echo "PASS ($tag): the game starts and plays with its standard streams closed or full"

@@ -17,20 +17,13 @@ source "$(dirname "$0")/form1_screen.sh"
 
 open_form1_on_a_desktop start_game_traced
 choose_menu_item $game_menu_x 0 3 # Game › New
-expect "digits in card 1's first cell after New" "$(cell_ink 0 $card1_frame)" "> 10"
+expect_soon 2000 "digits in card 1's first cell after New" "> 10" cell_ink 0 $card1_frame
 screenshot display-loss-before
 pid=$(game_pid)
 
-kill -KILL "$xvfb_pid"
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=""
-gone=$(now_ms)
-for _ in $(seq 300); do
-  running || break
-  sleep 0.01
-done
-running && fail "the program still runs 3 s after its display went away"
-ended=$(( $(now_ms) - gone ))
+kill_screen
+waiting_for "the program to end after its display went away"
+ended=$(poll_until 3000 not_running) || fail "the program still runs 3 s after its display went away"
 status=0
 wait "$game_runner_pid" || status=$?
 game_runner_pid=""

@@ -4,78 +4,312 @@
 
 # Shared by the end-to-end tests: a private Xvfb screen, the real program on
 # it, and ways to find its windows and read what they show. Source it, then
-# call start_screen and start_game. Everything started is stopped on exit.
+# call start_screen and start_game.
 #
-# Needs: $tag (names screenshots and messages), $artifacts (a folder),
-# $window_tool (game_window_tool).
+# Needs: $tag (names screenshots and messages, one of its own per test),
+# $artifacts (a folder), $window_tool (game_window_tool; the test guard
+# stands beside it).
+#
+# A test never ends without a line saying why, and leaves nothing behind:
+#   - every wait has a bound, and says what it waited for and what it saw
+#     last when the bound runs out; so does every call to the X server or a
+#     bus, through the wrappers below;
+#   - a command that fails under `set -e` is named with its line (the ERR
+#     trap), so is any other unexplained end, and SIGTERM or SIGINT;
+#   - on failure the screen and the logs are kept in $artifacts;
+#   - everything started carries BINGO_E2E_RUN, this test's own marker, in
+#     its environment. The test stops what it started, then ends whatever
+#     still carries the marker (a daemon the helpers left). The guard
+#     (test_guard.cpp), outside the test's process tree, does the same if
+#     the test itself is killed, and stops the test with a message once its
+#     time (BINGO_E2E_TIME_LIMIT seconds) has run out;
+#   - the direct children end with the test's shell too (a parent-death
+#     signal), should the guard be gone.
+set -Eeuo pipefail
+shopt -s inherit_errexit
 
-work=$(mktemp -d)
-xvfb_pid="" game_runner_pid=""
-helper_pids=() # sound server and recorder, stopped before the screen
 readonly title="Tarnwick Bingo"
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+guard="$(dirname "$window_tool")/bingo_test_guard"
+export BINGO_E2E_RUN="$tag.$$.${EPOCHREALTIME/./}"
+work=$(mktemp -d -t "bingo-e2e-$tag.XXXXXX")
+# The player's home is the test's own, as a fresh account's: what the
+# desktop's libraries keep there (a sound cache, a cookie) goes with the test.
+export HOME="$work/home"
+mkdir -m 700 "$HOME"
+unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
+mkdir -p "$artifacts"
+artifacts=$(cd "$artifacts" && pwd)
+xvfb_pid="" game_runner_pid=""
+helper_pids=() helper_names=() helper_graces=() # stopped last first, before the screen
 
-game_pid() { pgrep -P "$game_runner_pid" 2>/dev/null || true; }
-cleanup() {
-  set +e # stop everything, whatever is already gone
-  if [[ -n $game_runner_pid ]]; then
-    local pid; pid=$(game_pid)
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    wait "$game_runner_pid" 2>/dev/null || true
-  fi
-  local pid
-  for pid in "${helper_pids[@]}"; do
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null || true
-  done
-  if [[ -n $xvfb_pid ]]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# ---- Failures: every end that is not a pass says why ----
 
-fail() {
+# waiting_for WHAT: told if the test is stopped or runs out of time
+# (current_wait); wait_over WHAT once it has come.
+waiting_for() { printf '%s\n' "$*" >"$work/waiting-for"; }
+wait_over() { waiting_for "nothing (the last wait, for $*, was over)"; }
+current_wait() { cat "$work/waiting-for" 2>/dev/null || echo "nothing in particular"; }
+
+# report_failure MESSAGE: the first failure of the test, in any of its
+# shells, is told, with the program's output, and the screen and the logs
+# are kept; later ones (the same failure seen by an outer shell) are not.
+report_failure() {
+  [[ -e $work/failed ]] && return 0
+  : >"$work/failed"
   echo "FAIL ($tag): $*" >&2
   [[ -s $work/bingo.log ]] && sed 's/^/  bingo: /' "$work/bingo.log" >&2
-  screenshot failure 2>/dev/null || true
+  keep_evidence >&2 || true
+}
+fail() {
+  report_failure "$@"
   exit 1
 }
-now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+keep_evidence() {
+  local kept="$artifacts/failed-$tag"
+  rm -rf "$kept"
+  mkdir -p "$kept"
+  if [[ -n ${DISPLAY:-} && -n $xvfb_pid ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
+    timeout --foreground -k 2 20 import -window root "$kept/screen.png" 2>/dev/null || true
+  fi
+  (cd "$work" && find . -type f \( -name '*.log' -o -name '*.txt' -o -name '*.trace' \) \
+     -exec cp --parents {} "$kept/" \;) || true
+  echo "  kept: $kept"
+}
+# call_stack: where the ERR trap fired, and the calls that led there.
+call_stack() {
+  local i stack=""
+  for (( i = 1; i < ${#FUNCNAME[@]}; i++ )); do
+    stack+="${stack:+ <- }${BASH_SOURCE[i]##*/}:${BASH_LINENO[i-1]}${FUNCNAME[i]:+ in ${FUNCNAME[i]}}"
+  done
+  echo "$stack"
+}
+# A wrapper's failure is told as the command it ran.
+on_error() {
+  local command=$2
+  [[ $command != 'return "$status"' || -z ${failed_call:-} ]] || command=$failed_call
+  fail "'$command' ended with status $1 ($3)"
+}
+trap 'on_error $? "$BASH_COMMAND" "$(call_stack)"' ERR
+# SIGTERM from the guard: the test's time has run out.
+on_signal() {
+  trap - ERR
+  [[ ! -e $work/out-of-time ]] || fail "out of its $(<"$work/out-of-time") s while waiting for $(current_wait)"
+  fail "stopped by SIG$1 while waiting for $(current_wait)"
+}
+trap 'on_signal TERM' TERM
+trap 'on_signal INT' INT
+trap 'on_signal HUP' HUP
+
+# ---- Processes: each ends with the test ----
+
+# spawn NAME LOG COMMAND...: runs COMMAND in the background, its output in
+# LOG and no input; it gets SIGTERM if the test's shell dies, and is
+# stopped at the end of the test, the last started first (track_process PID
+# NAME GRACE_MS adds one it did not start itself). Its end is told by
+# stop_process, not by the shell's job report.
+spawn() {
+  local name=$1 log=$2; shift 2
+  setpriv --pdeathsig TERM "$@" </dev/null >"$log" 2>&1 &
+  track_process "$!" "$name" 5000
+  disown "$!"
+}
+track_process() { helper_pids+=("$1") helper_names+=("$2") helper_graces+=("$3"); }
+# ended PID: the process is gone, or a zombie (only its status is left).
+ended() {
+  local stat
+  { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 0 # a file of the kernel's: no wait
+  stat=${stat##*) }
+  [[ ${stat%% *} == [ZX] ]]
+}
+# stop_process PID NAME [GRACE_MS]: SIGTERM (and SIGCONT, should it be
+# stopped), then SIGKILL if it is still there GRACE_MS (5000) later.
+stop_process() {
+  local pid=$1 name=$2 grace=${3:-5000}
+  if ! ended "$pid"; then
+    kill -TERM "$pid" 2>/dev/null || true
+    kill -CONT "$pid" 2>/dev/null || true
+    if ! poll_until "$grace" ended "$pid" >/dev/null; then
+      echo "note ($tag): $name ($pid) still ran $grace ms after SIGTERM: SIGKILL" >&2
+      kill -KILL "$pid" 2>/dev/null || true
+      poll_until 5000 ended "$pid" >/dev/null || echo "note ($tag): $name ($pid) outlived SIGKILL" >&2
+    fi
+  fi
+  wait "$pid" 2>/dev/null || true # it has ended: only its status is collected, if a job's
+}
+game_pid() { pgrep -P "$game_runner_pid" 2>/dev/null || true; }
+stop_game() {
+  [[ -n $game_runner_pid ]] || return 0
+  local pid; pid=$(game_pid)
+  [[ -z $pid ]] || stop_process "$pid" "the game"
+  stop_process "$game_runner_pid" "the game's runner"
+  game_runner_pid=""
+}
+# stop_everything: the game, the helpers, the screen, and whatever still
+# carries the test's marker, each told on standard error.
+stop_everything() {
+  stop_game
+  local i
+  for (( i = ${#helper_pids[@]} - 1; i >= 0; i-- )); do
+    stop_process "${helper_pids[i]}" "${helper_names[i]}" "${helper_graces[i]}"
+  done
+  helper_pids=() helper_names=() helper_graces=()
+  if [[ -n $xvfb_pid ]]; then
+    stop_process "$xvfb_pid" "Xvfb"
+    xvfb_pid=""
+  fi
+  local left
+  left=$(env -u BINGO_E2E_RUN timeout 30 "$guard" sweep "$BINGO_E2E_RUN" $$ || true)
+  [[ -z $left ]] || echo "note ($tag): ended what the helpers left running: $(tr '\n' ' ' <<<"$left")" >&2
+}
+on_exit() {
+  local status=$?
+  trap - ERR
+  set +e
+  (( status == 0 )) || report_failure "ended with status $status"
+  stop_everything
+  rm -rf "$work"
+  exit "$status"
+}
+trap on_exit EXIT
+# The guard outlives the test's process tree.
+env -u BINGO_E2E_RUN "$guard" watch $$ "$BINGO_E2E_RUN" "$work" "${BINGO_E2E_TIME_LIMIT:-600}" "$tag" "$artifacts"
+
+# ---- Calls that may wait: each with a bound ----
+
+# bounded SECONDS COMMAND...: COMMAND, failing the test if it takes longer.
+bounded() {
+  local limit=$1 status=0; shift
+  timeout --foreground -k 5 "$limit" "$@" || status=$?
+  (( status != 124 && status != 137 )) || fail "'$*' did not finish within $limit s"
+  failed_call="$*"
+  return "$status"
+}
+# Any call to the X server, however busy the machine, answers in seconds.
+readonly x_call_limit=30
+xdotool() { bounded $x_call_limit xdotool "$@"; }
+xprop() { bounded $x_call_limit xprop "$@"; }
+xwininfo() { bounded $x_call_limit xwininfo "$@"; }
+xdpyinfo() { bounded $x_call_limit xdpyinfo "$@"; }
+import() { bounded $x_call_limit import "$@"; }
+window_tool() { bounded $x_call_limit "$window_tool" "$@"; }
+dbus_send() { bounded $x_call_limit dbus-send --reply-timeout=20000 "$@"; }
+
+now_ms() { local now=${EPOCHREALTIME/./}; echo $(( now / 1000 )); }
 since_start() { echo $(( $(now_ms) - started )); }
+
+# poll_until LIMIT_MS COMMAND...: runs COMMAND every 10 ms until it succeeds
+# and prints the milliseconds that took; returns 1 once LIMIT_MS have passed.
+poll_until() {
+  local limit=$1 from; from=$(now_ms); shift
+  until "$@"; do
+    (( $(now_ms) - from < limit )) || return 1
+    sleep 0.01
+  done
+  echo $(( $(now_ms) - from ))
+}
+# wait_until LIMIT_MS WHAT COMMAND...: as poll_until, but fails the test
+# when LIMIT_MS have passed, naming WHAT and what COMMAND saw last (it may
+# set $seen).
+wait_until() {
+  local limit=$1 what=$2; shift 2
+  seen=""
+  waiting_for "$what"
+  poll_until "$limit" "$@" || fail "no $what within $limit ms${seen:+ (last seen: $seen)}"
+  wait_over "$what"
+}
 
 # expect WHAT ACTUAL COMPARISON, e.g. expect "cells marked" "$n" "== 4"; the
 # failure tells how long after $t0 (the test's last mark in time) it came.
 expect() {
   (( $2 $3 )) || fail "$1: $2, expected $3 ($(( $(now_ms) - ${t0:-started} )) ms after t0)"
 }
-# at MS: sleeps until MS milliseconds after $t0.
+# by MS WHAT COMPARISON COMMAND...: waits until the number COMMAND prints
+# satisfies COMPARISON, failing once MS milliseconds after $t0 have passed,
+# e.g. by 6000 "board labels shown" "== 1" board_shown. Sets $came to when
+# it was seen, in milliseconds after $t0.
+by() {
+  local deadline=$1 what=$2 comparison=$3; shift 3
+  waiting_for "$what $comparison"
+  until seen=$("$@") && (( seen $comparison )); do
+    (( $(now_ms) - t0 < deadline )) || fail "$what: $seen, expected $comparison by $deadline ms after t0"
+    sleep 0.01
+  done
+  came=$(( $(now_ms) - t0 ))
+  wait_over "$what $comparison"
+}
+# expect_soon LIMIT_MS WHAT COMPARISON COMMAND...: as by, within LIMIT_MS
+# from now: the time the game takes to show what an action did.
+expect_soon() {
+  local t0; t0=$(now_ms)
+  by "$@"
+}
+# at MS: until MS milliseconds after $t0. This paces a check of the game's
+# own timing (nothing may be there before a call is due); it stands in for
+# no event.
 at() {
   local left=$(( t0 + $1 - $(now_ms) ))
   (( left > 0 )) && sleep "$(( left / 1000 )).$(printf %03d $(( left % 1000 )))"
   true
 }
-screenshot() { mkdir -p "$artifacts"; import -window root "$artifacts/$1-$tag.png"; }
+screenshot() { import -window root "$artifacts/$1-$tag.png"; }
 
-# start_screen WIDTH HEIGHT: a private X server nobody else uses.
+# ---- The screen ----
+
+# start_screen WIDTH HEIGHT: a private X server nobody else uses. Its
+# display number is held by Xvfb's own lock file (/tmp/.X<N>-lock, taken
+# atomically; a number whose lock or socket exists is passed over, and so
+# is one Xvfb finds taken); Xvfb tells it is ready by SIGUSR1, as it does
+# to a parent that ignores that signal, and only then do clients get
+# DISPLAY. It does not reset when its last client leaves, as a desktop's
+# server never does while its session runs (a client arriving during a
+# reset finds no screen).
+readonly xvfb_start_limit=30000
 start_screen() {
-  # -displayfd: the server takes a free display number and writes it here.
-  # Its output goes to files, so nothing left behind could hold a test's output open.
-  Xvfb -displayfd 3 -screen 0 "$1x$2x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 1000); do
-    grep -q '^[0-9]' "$work/display" 2>/dev/null && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; exit 1; }
-    sleep 0.01
+  local width=$1 height=$2 number tries from
+  trap 'xvfb_ready=1' USR1
+  number=$(( 100 + RANDOM % 800 ))
+  for (( tries = 0; tries < 200; tries++, number = number < 899 ? number + 1 : 100 )); do
+    [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]] && continue
+    echo "$number" >"$work/display"
+    xvfb_ready=0
+    (trap '' USR1 && exec setpriv --pdeathsig TERM Xvfb ":$number" -screen 0 "${width}x${height}x24" \
+       -nolisten tcp -noreset) </dev/null >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    waiting_for "Xvfb to answer on display :$number"
+    from=$(now_ms)
+    until (( xvfb_ready )); do
+      if ended "$xvfb_pid"; then
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+        # Another server came first.
+        grep -qE 'already active|Cannot establish any listening sockets' "$work/xvfb.log" && continue 2
+        fail "Xvfb on display :$number ended at its start: $(cat "$work/xvfb.log")"
+      fi
+      (( $(now_ms) - from < xvfb_start_limit )) ||
+        fail "Xvfb on display :$number not ready within $xvfb_start_limit ms: $(cat "$work/xvfb.log")"
+      sleep 0.01
+    done
+    trap : USR1 # the signal may come again; the shell's children keep its default
+    xdpyinfo -display ":$number" >/dev/null || fail "Xvfb on display :$number said it was ready, but does not answer"
+    export DISPLAY=":$number"
+    mkdir -p -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    return 0
   done
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  # Nothing starts on the screen before it answers a client.
-  for _ in $(seq 500); do
-    xdpyinfo >/dev/null 2>&1 && break
-    sleep 0.01
-  done
-  mkdir -m 700 "$work/runtime"
-  export XDG_RUNTIME_DIR="$work/runtime"
+  fail "no free display number in 200 tries"
+}
+
+# kill_screen: the X server dies at once (SIGKILL), as when a display is
+# lost; its lock file and socket, which it has no time to remove, go too.
+kill_screen() {
+  kill -KILL "$xvfb_pid"
+  poll_until 5000 ended "$xvfb_pid" >/dev/null || fail "Xvfb outlived SIGKILL"
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+  local number; number=$(<"$work/display")
+  rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
+  unset DISPLAY
 }
 
 # start_window_manager: openbox with its own default configuration on the
@@ -83,123 +317,188 @@ start_screen() {
 # the screen (it has set _NET_SUPPORTING_WM_CHECK on the root window).
 start_window_manager() {
   mkdir -p "$work/wm/home"
-  local attempt wm_pid
+  local attempt
+  wm_managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   # Now and then openbox finds no screen at its start although the screen
   # answers other clients (seen on a busy machine): it gets two more tries.
   for attempt in 1 2 3; do
     HOME="$work/wm/home" XDG_CONFIG_HOME="$work/wm/home/.config" \
-      openbox --sm-disable >"$work/wm/openbox.log" 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 500); do
-      if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-        helper_pids+=("$wm_pid")
-        return 0
-      fi
-      kill -0 "$wm_pid" 2>/dev/null || break
-      sleep 0.01
-    done
-    kill "$wm_pid" 2>/dev/null
-    wait "$wm_pid" 2>/dev/null || true
+      spawn openbox "$work/wm/openbox.log" openbox --sm-disable
+    wm_pid=${helper_pids[-1]}
+    waiting_for "openbox to manage the screen"
+    if poll_until 20000 wm_ready_or_gone >/dev/null && wm_managing; then
+      return 0
+    fi
     echo "openbox, attempt $attempt: $(cat "$work/wm/openbox.log")" >&2
-    sleep 0.2
+    stop_process "$wm_pid" openbox
+    unset 'helper_pids[-1]' 'helper_names[-1]' 'helper_graces[-1]'
   done
   fail "openbox did not take the screen"
 }
+wm_ready_or_gone() { wm_managing || ended "$wm_pid"; }
 
-# start_game BINGO: runs the program under /usr/bin/time, which reports its
-# peak memory in $work/time.txt once it has ended; $started is taken just
-# before the launch.
+# ---- The game ----
+
+# start_game BINGO [ARGUMENTS...]: runs the program under /usr/bin/time,
+# which reports its peak memory in $work/time.txt once it has ended;
+# $started is taken just before the launch.
 start_game() {
   started=$(now_ms)
-  /usr/bin/time -v -o "$work/time.txt" "$1" >"$work/bingo.log" 2>&1 &
+  setpriv --pdeathsig TERM /usr/bin/time -v -o "$work/time.txt" "$@" </dev/null >"$work/bingo.log" 2>&1 &
   game_runner_pid=$!
 }
-running() { kill -0 "$game_runner_pid" 2>/dev/null; }
+running() { [[ -n $game_runner_pid ]] && ! ended "$game_runner_pid"; }
 
 # end_game: closes the window titled "$title" by its close box and checks
 # the program ends by itself within 5 s, with status 0.
 end_game() {
-  "$window_tool" close "$(find_window "$title")"
-  for _ in $(seq 500); do
-    running || break
-    sleep 0.01
-  done
-  running && fail "the program is still running after its window was closed"
+  window_tool close "$(find_window "$title")"
+  waiting_for "the program to end after its window was closed"
+  poll_until 5000 not_running >/dev/null || fail "the program is still running 5 s after its window was closed"
   local status=0
   wait "$game_runner_pid" || status=$?
   game_runner_pid=""
   (( status == 0 )) || fail "the program ended with status $status"
 }
+not_running() { ! running; }
 peak_memory_kib() { sed -n 's/.*Maximum resident set size (kbytes): *//p' "$work/time.txt"; }
 
-# The mapped top-level window whose title is exactly $1.
+# find_window TITLE: the mapped top-level window whose title is exactly
+# TITLE (no character of a regular expression in it).
 find_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-    [[ $(xdotool getwindowname "$id" 2>/dev/null) == "$1" ]] && { echo "$id"; return 0; }
-  done
-  return 1
+  local ids
+  ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) || return 1
+  [[ -n $ids ]] || return 1
+  head -n 1 <<<"$ids"
 }
 
 # wait_for_window TITLE LIMIT_MS WHAT: prints the window's id as soon as it
-# is mapped (polled every 10 ms); fails after LIMIT_MS from the start, or if
-# the program ends first.
+# is mapped; fails after LIMIT_MS from the start, or if the program ends
+# first.
 wait_for_window() {
+  waiting_for "$3"
   local id
   until id=$(find_window "$1"); do
     running || fail "the program ended before $3 appeared"
-    (( $(since_start) < $2 )) || fail "no $3 within $2 ms"
+    (( $(since_start) < $2 )) || fail "no $3 within $2 ms of the start"
     sleep 0.01
   done
+  wait_over "$3"
   echo "$id"
 }
-
-# Sets x, y, w, h to the window's place and size on the screen.
-read_geometry() {
-  local info; info=$(xwininfo -id "$1")
-  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  w=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+# wait_drawn WINDOW WHAT: returns once the window shows a picture that has
+# not changed for 200 ms (drawn, not yet or no longer blank).
+wait_drawn() {
+  waiting_for "$2 to be drawn"
+  window_tool settled "$1" 200 20000 >/dev/null || fail "$2 was not drawn, or did not settle, within 20 s"
+  wait_over "$2 to be drawn"
+}
+# wait_for_game_window LIMIT_MS: the game window, once mapped and drawn.
+wait_for_game_window() {
+  local id; id=$(wait_for_window "$title" "$1" "the game window")
+  wait_drawn "$id" "the game window"
+  echo "$id"
+}
+# focus_window ID / activate_window ID: gives the window the keyboard
+# focus (with no window manager) or asks the window manager to activate it,
+# and returns once that has happened.
+focus_window() {
+  xdotool windowfocus "$1"
+  focused() { seen=$(xdotool getwindowfocus 2>/dev/null); [[ $seen == "$1" ]]; }
+  wait_until 10000 "keyboard focus on window $1" focused "$1" >/dev/null
+}
+activate_window() {
+  xdotool windowactivate "$1"
+  active() { seen=$(xdotool getactivewindow 2>/dev/null); [[ $seen == "$1" ]]; }
+  wait_until 10000 "window $1 active" active "$1" >/dev/null
 }
 
-# start_sound_server: a private PulseAudio server as players run it, with
-# its defaults and a plain null sink (stereo, 44100 Hz, rewinds on) as the
-# default sink, in a session bus of its own and the screen's runtime folder
-# (tests/support/sound_server.sh); the game finds it there as on a desktop.
+# geometry_of WINDOW: "X Y WIDTH HEIGHT", its place and size on the screen.
+geometry_of() {
+  xwininfo -id "$1" | sed -n -e 's/.*Absolute upper-left [XY]: *//p' -e 's/^ *\(Width\|Height\): *//p' |
+    tr '\n' ' '
+}
+# Sets x, y, w, h to the window's place and size on the screen.
+read_geometry() { read -r x y w h <<<"$(geometry_of "$1")"; }
+
+# ---- Sound ----
+
+# start_sound_server [pipewire]: a private PulseAudio server as players run
+# it, with its defaults and a plain null sink (stereo, 44100 Hz, rewinds on)
+# as the default sink, or PipeWire with its pulse server, in a session bus
+# of its own and the screen's runtime folder (tests/support/sound_server.sh);
+# the game finds it there as on a desktop.
 # $pulse_pid is the server's own process.
 # record_sound FILE records what the sink plays (raw 16-bit mono at 44100
 # Hz) until stop_recording.
 start_sound_server() {
   mkdir -p "$work/sound"
-  bash "$(dirname "${BASH_SOURCE[0]}")/../support/sound_server.sh" pulse "$work/sound" &
-  helper_pids+=("$!")
-  for _ in $(seq 1000); do
-    [[ -e $work/sound/ready ]] && break
-    sleep 0.01
-  done
-  [[ -e $work/sound/ready ]] || { cat "$work/sound/"*.log >&2; exit 1; }
+  spawn "the sound server" "$work/sound/starter.log" bash "$e2e_dir/../support/sound_server.sh" "${1:-pulse}" "$work/sound"
+  sound_starter=${helper_pids[-1]}
+  # Small blocks keep a PulseAudio sink from rendering far ahead; from
+  # pipewire-pulse they come unevenly on a busy machine, and some are lost.
+  recording_block_ms=10
+  [[ ${1:-pulse} == pipewire ]] && recording_block_ms=40
+  sound_ready() {
+    [[ -e $work/sound/ready ]] && return 0
+    ! ended "$sound_starter" || fail "the sound server did not start: $(cat "$work/sound/"*.log)"
+    return 1
+  }
+  wait_until 30000 "the sound server to be ready ($work/sound/ready)" sound_ready >/dev/null
   set -a
   source "$work/sound/environment"
   set +a
   pulse_pid=$(head -n 1 "$work/sound/server-pids")
 }
+pactl() { bounded $x_call_limit pactl "$@"; }
 record_sound() {
-  parec --device=bingo_test.monitor --raw --format=s16le --rate=44100 --channels=1 \
-    --latency-msec=10 >"$1" 2>"$work/sound/parec.log" &
-  recorder_pid=$!
-  helper_pids=("$recorder_pid" "${helper_pids[@]}")
+  spawn "the recorder" "$work/sound/parec.log" parec --device=bingo_test.monitor --raw --format=s16le \
+    --rate=44100 --channels=1 --latency-msec="$recording_block_ms" "$1"
+  recorder_pid=${helper_pids[-1]}
   # A sink that had nothing to do holds up to two seconds of silence before
-  # the recording's first sample; the recording runs once sound comes.
-  for _ in $(seq 300); do
-    [[ -s $1 ]] && break
-    sleep 0.01
-  done
+  # the recording's first sample; the recording runs once sound comes, so
+  # this wait may end without it.
+  recording() { [[ -s $1 ]]; }
+  poll_until 3000 recording "$1" >/dev/null || true
 }
-stop_recording() {
-  kill "$recorder_pid" 2>/dev/null
-  wait "$recorder_pid" 2>/dev/null || true
+stop_recording() { stop_process "$recorder_pid" "the recorder"; }
+
+# ---- Accessibility ----
+
+# start_session_bus: a D-Bus session bus of the test's own, as a desktop
+# session has one; DBUS_SESSION_BUS_ADDRESS names it.
+start_session_bus() {
+  spawn "the session bus" "$work/session-bus.log" \
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/session-bus.address"
+  bus_address() { seen=$(head -n 1 "$work/session-bus.address"); [[ -n $seen ]]; }
+  wait_until 20000 "the session bus's address" bus_address >/dev/null
+  export DBUS_SESSION_BUS_ADDRESS; DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-bus.address")
 }
+# start_accessibility_bus: the session bus, and the accessibility bus on it
+# as the desktop's autostart entry starts it; returns once it owns its name
+# (else the first client would have the session bus start another).
+start_accessibility_bus() {
+  start_session_bus
+  spawn "the accessibility bus" "$work/a11y-bus.log" /usr/libexec/at-spi-bus-launcher --launch-immediately
+  a11y_bus_named() {
+    seen=$(dbus_send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+             org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>&1 | tail -n 1)
+    [[ $seen == *"boolean true"* ]]
+  }
+  wait_until 20000 "org.a11y.Bus on the session bus" a11y_bus_named >/dev/null
+}
+# start_screen_reader_session: the accessibility bus with the screen reader
+# setting on, as the desktop's screen reader switch leaves it before it
+# starts Orca (the bus keeps it in the test's own home); toolkits then
+# expose their trees.
+start_screen_reader_session() {
+  start_accessibility_bus
+  dbus_send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+    variant:boolean:true >/dev/null
+}
+
+# ---- What the process does ----
 
 # CPU time the game has used so far, user and system, in milliseconds.
 game_cpu_ms() {
@@ -209,41 +508,32 @@ game_cpu_ms() {
 }
 game_rss_kib() { sed -n 's/^VmRSS:[[:space:]]*\([0-9]*\).*/\1/p' "/proc/$(game_pid)/status"; }
 
-# wait_until LIMIT_MS COMMAND...: runs COMMAND every 10 ms until it succeeds;
-# prints the milliseconds it took, or fails once LIMIT_MS have passed.
-wait_until() {
-  local limit=$1 from; from=$(now_ms); shift
-  until "$@"; do
-    (( $(now_ms) - from < limit )) || return 1
-    sleep 0.01
-  done
-  echo $(( $(now_ms) - from ))
-}
-
 # start_game_traced BINGO: as start_game, but under strace, which logs every
 # call that could create, change or remove a file, and every signal, to
 # $work/files.trace. It runs in $work, so a relative path stays in there.
 start_game_traced() {
   started=$(now_ms)
-  (cd "$work" && exec strace -f --seccomp-bpf -q -s 4096 -o "$work/files.trace" \
+  (cd "$work" && exec setpriv --pdeathsig TERM strace -f --seccomp-bpf -q -s 4096 -o "$work/files.trace" \
     -e trace=execve,open,openat,creat,truncate,mkdir,mkdirat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,rmdir \
-    "$1") >"$work/bingo.log" 2>&1 &
+    "$1") </dev/null >"$work/bingo.log" 2>&1 &
   game_runner_pid=$!
 }
 # files_changed: the paths the traced game changed (opened for writing,
 # created, renamed, linked or removed) outside the temporary and virtual
-# folders. A call that failed changed nothing; a relative path is in $work.
-# What the desktop's libraries keep in the user's folders, by their own
-# names, is theirs, as for any program that plays an event sound:
-# libcanberra's cache of its look-ups, libpulse's cookie, fontconfig's cache.
+# folders; the player's home counts wherever it lies. A call that failed
+# changed nothing; a relative path is in $work. What the desktop's libraries
+# keep in the user's folders, by their own names, is theirs, as for any
+# program that plays an event sound: libcanberra's cache of its look-ups,
+# libpulse's cookie, fontconfig's cache.
 files_changed() {
-  local cache=${XDG_CACHE_HOME:-$HOME/.cache} config=${XDG_CONFIG_HOME:-$HOME/.config}
+  local cache=$HOME/.cache config=$HOME/.config paths
   local own="^($cache|$cache/event-sound-cache\.tdb\.[0-9a-f]+\.[^/]+|$config|$config/pulse|$config/pulse/cookie"
   own+="|$cache/fontconfig|$cache/fontconfig/(CACHEDIR\.TAG|[0-9a-f]+-le64\.cache-[0-9]+)([.](NEW|LCK|TMP-[^/]+))?)$"
-  grep -E '^[0-9]+ +[a-z0-9]+\(' "$work/files.trace" | grep -vE '= -1 [A-Z]' |
+  paths=$(grep -E '^[0-9]+ +[a-z0-9]+\(' "$work/files.trace" | grep -vE '= -1 [A-Z]' |
     grep -vE '^[0-9]+ +(execve|open|openat)\(' |
     cat - <(grep -E '^[0-9]+ +(open|openat)\(.*O_(WRONLY|RDWR|CREAT|TRUNC|APPEND)' "$work/files.trace" |
             grep -vE '= -1 [A-Z]') |
-    grep -oE '"[^"]*"' | tr -d '"' | grep -E '^/' | grep -vE '^/(tmp|dev|proc|sys|run)(/|$)' |
-    grep -vE "$own" || true
+    grep -oE '"[^"]*"' | tr -d '"' | grep -E '^/' || true)
+  awk -v home="$HOME" 'index($0, home "/") == 1 || $0 == home || $0 !~ /^\/(tmp|dev|proc|sys|run)(\/|$)/' \
+    <<<"$paths" | grep -vE "$own" || true
 }

@@ -22,6 +22,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -74,15 +75,33 @@ int inkCount(const InkMask& m)
         n += b;
     return n;
 }
-bool sameNumber(const InkMask& a, const InkMask& b)
+// Pixels that differ between a and b moved DX right and DY down.
+int differingAt(const InkMask& a, const InkMask& b, int dx, int dy)
 {
     int differing = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        differing += a[i] != b[i];
+    for (int row = 0; row < box; ++row)
+        for (int column = 0; column < box; ++column) {
+            const int r = row + dy, c = column + dx;
+            const bool inkOfB = r >= 0 && r < box && c >= 0 && c < box && b[std::size_t(r * box + c)];
+            differing += a[std::size_t(row * box + column)] != inkOfB;
+        }
+    return differing;
+}
+bool sameNumber(const InkMask& a, const InkMask& b)
+{
     const int most = std::max(inkCount(a), inkCount(b));
+    if (most == 0)
+        return false;
     // The same number gives the same shape, to a pixel or two of the
     // smoothing; different numbers differ in a tenth of their pixels or more.
-    return most > 0 && differing * 20 <= most;
+    // A player's cell draws its number a pixel higher than the board and the
+    // computer's card do, so the shapes are laid on each other a pixel apart
+    // too.
+    int fewest = differingAt(a, b, 0, 0);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            fewest = std::min(fewest, differingAt(a, b, dx, dy));
+    return fewest * 20 <= most;
 }
 
 struct Cell {

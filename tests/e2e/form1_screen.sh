@@ -11,13 +11,14 @@
 # open_form1_on_a_desktop START: a 1024 x 768 screen with openbox and a
 # sound server, as a player's desktop has; the game started by START
 # (start_game or start_game_traced); sets $game and $menu_bar once Form1
-# is up.
+# is up and drawn.
 open_form1_on_a_desktop() {
   start_screen 1024 768
   start_window_manager
   start_sound_server
   "$1" "$bingo"
   game=$(wait_for_window "$title" 8000 "the game window")
+  wait_drawn "$game" "the game window"
   read_geometry "$game"
   menu_bar=$(( h - 564 ))
 }
@@ -25,28 +26,36 @@ open_form1_on_a_desktop() {
 # client X Y: a point of the client area, as the window sees it.
 client() { echo "$1,$(( $2 + menu_bar ))"; }
 
-click_client() {
-  xdotool mousemove --window "$game" "$1" $(( $2 + menu_bar )) click 1
-  sleep 0.2
+click_client() { xdotool mousemove --window "$game" "$1" $(( $2 + menu_bar )) click 1; }
+
+# The open menu's popup, if one is shown: its id (the game's one shown
+# window besides $game).
+shown_popup() {
+  local ids
+  ids=$(xdotool search --onlyvisible --class '^bingo$' 2>/dev/null | grep -vx "$game") || return 1
+  tail -n 1 <<<"$ids"
+}
+no_popup() { ! shown_popup >/dev/null; }
+# The menu title at X is drawn in black while its menu can be opened, grey
+# while it is disabled.
+menu_enabled() {
+  (( $(window_tool read "$game" "$(( $1 - 18 )),2,36,$(( menu_bar - 4 ))=0,0,0~40") > 5 ))
 }
 
 # Opens the menu whose title stands at X in the menu bar and clicks item
-# INDEX of COUNT in the popup that opens (items are of equal height).
+# INDEX of COUNT in the popup that opens (items are of equal height); returns
+# once the popup has closed, its command done. $chosen_at is the time the
+# item was clicked.
 choose_menu_item() {
-  local title_x=$1 index=$2 count=$3 popup=""
+  local title_x=$1 index=$2 count=$3 popup px py pw ph
   xdotool mousemove --window "$game" "$title_x" $(( menu_bar / 2 )) click 1
-  for _ in $(seq 100); do
-    popup=$(xwininfo -root -tree | sed -n 's/.*"bingo": ("bingo" "bingo")  *\([0-9]*x[0-9]*+[0-9]*+[0-9]*\).*/\1/p' |
-            tail -n 1)
-    [[ -n $popup ]] && break
-    sleep 0.02
-  done
-  [[ -n $popup ]] || fail "no menu opened at $title_x in the menu bar"
-  local size=${popup%%+*} left=${popup#*+}
-  local pw=${size%x*} ph=${size#*x} px=${left%+*} py=${left#*+}
-  sleep 0.2
+  wait_until 10000 "a menu open at $title_x in the menu bar" shown_popup >/dev/null
+  popup=$(shown_popup)
+  wait_drawn "$popup" "the menu at $title_x"
+  read -r px py pw ph <<<"$(geometry_of "$popup")"
+  chosen_at=$(now_ms)
   xdotool mousemove $(( px + pw / 2 )) $(( py + ph * (2 * index + 1) / (2 * count) )) click 1
-  sleep 0.3
+  wait_until 10000 "the menu at $title_x closed after its item $index was clicked" no_popup >/dev/null
 }
 readonly game_menu_x=20 options_menu_x=66
 

@@ -11,15 +11,25 @@
 //       prints "R G B" of each point as the screen shows it
 //   game_window_tool read WINDOW X,Y,W,H=R,G,B~T ...
 //       prints how many pixels of the box lie within T of the colour
+//   game_window_tool settled WINDOW QUIET_MS LIMIT_MS
+//       waits until the window shows a picture (not one colour all over, as
+//       before its first paint) that stays the same for QUIET_MS; prints the
+//       milliseconds that took, or fails after LIMIT_MS or once the window
+//       is closed or hidden
 // Points and boxes are pixels from the window's top-left, all read from one
 // grab of the window.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,21 +65,26 @@ int close(Display* display, Window window)
     return 0;
 }
 
+// XDestroyImage is a macro, so it needs a function around it.
+struct ImageDestroyer {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+using Image = std::unique_ptr<XImage, ImageDestroyer>;
+
+Image grab(Display* display, Window window, XWindowAttributes& attributes)
+{
+    if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.depth < 24)
+        return nullptr;
+    return Image(XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                           static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap));
+}
+
 int read(Display* display, Window window, int count, char** what)
 {
     XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.depth < 24) {
-        std::fprintf(stderr, "no 24-bit window to read\n");
-        return 1;
-    }
-    // XDestroyImage is a macro, so it needs a function around it.
-    auto destroy = [](XImage* image) { XDestroyImage(image); };
-    std::unique_ptr<XImage, decltype(destroy)> image(
-        XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                  static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap),
-        destroy);
+    const Image image = grab(display, window, attributes);
     if (!image) {
-        std::fprintf(stderr, "cannot read the window\n");
+        std::fprintf(stderr, "cannot read the window: no 24-bit window there\n");
         return 1;
     }
     auto inside = [&](int x, int y) {
@@ -100,14 +115,61 @@ int read(Display* display, Window window, int count, char** what)
     return 0;
 }
 
+// A window being mapped or unmapped cannot be read for a moment: that
+// counts as a change, not a failure.
+int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+
+int settled(Display* display, Window window, long quietMs, long limitMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto since = [](Clock::time_point from) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - from).count();
+    };
+    XSetErrorHandler(ignoreErrors);
+    std::vector<char> last;
+    auto unchangedSince = Clock::now();
+    while (since(start) < limitMs) {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display, window, &attributes) == 0 || attributes.map_state != IsViewable) {
+            std::fprintf(stderr, "the window was closed or hidden before its picture settled\n");
+            return 1;
+        }
+        const Image image = grab(display, window, attributes);
+        std::vector<char> pixels;
+        bool drawn = false;
+        if (image) {
+            const char* data = image->data;
+            pixels.assign(data, data + static_cast<std::ptrdiff_t>(image->bytes_per_line) * image->height);
+            const unsigned long first = XGetPixel(image.get(), 0, 0);
+            for (int y = 0; y < image->height && !drawn; ++y)
+                for (int x = 0; x < image->width && !drawn; ++x)
+                    drawn = XGetPixel(image.get(), x, y) != first;
+        }
+        if (!drawn || pixels != last) {
+            last = std::move(pixels);
+            unchangedSince = Clock::now();
+        } else if (since(unchangedSince) >= quietMs) {
+            std::printf("%ld\n", static_cast<long>(since(start)));
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::fprintf(stderr, "the window did not show a settled picture within %ld ms\n", limitMs);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const bool closing = argc == 3 && std::strcmp(argv[1], "close") == 0;
     const bool reading = argc >= 4 && std::strcmp(argv[1], "read") == 0;
-    if (!closing && !reading) {
-        std::fprintf(stderr, "usage: %s close WINDOW | read WINDOW X,Y|X,Y,W,H=R,G,B~T ...\n",
+    const bool settling = argc == 5 && std::strcmp(argv[1], "settled") == 0;
+    if (!closing && !reading && !settling) {
+        std::fprintf(stderr,
+                     "usage: %s close WINDOW | read WINDOW X,Y|X,Y,W,H=R,G,B~T ... | "
+                     "settled WINDOW QUIET_MS LIMIT_MS\n",
                      argv[0]);
         return 2;
     }
@@ -117,7 +179,10 @@ int main(int argc, char** argv)
         return 1;
     }
     const Window window = std::strtoul(argv[2], nullptr, 0);
-    const int status = closing ? close(display, window) : read(display, window, argc - 3, argv + 3);
+    const int status = closing   ? close(display, window)
+                       : settling ? settled(display, window, std::strtol(argv[3], nullptr, 10),
+                                            std::strtol(argv[4], nullptr, 10))
+                                  : read(display, window, argc - 3, argv + 3);
     XCloseDisplay(display);
     return status;
 }

@@ -16,30 +16,39 @@ tag=held-ctrl-n
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 
+input_burst() { bounded 120 "$input_burst" "$@"; }
+
 start_screen 1024 768
 start_window_manager
 start_game "$bingo"
-game=$(wait_for_window "$title" 6000 "the game window")
+game=$(wait_for_game_window 6000)
 read_geometry "$game"
 menu_bar=$(( h - 564 ))
-xdotool windowactivate --sync "$game"
-sleep 0.3
+activate_window "$game"
 
 choose_menu_item $game_menu_x 0 3 # Game › New, so card 1 holds numbers
+expect_soon 2000 "digits in card 1's first cell after New" "> 10" cell_ink 0 $card1_frame
 read -r cx cy _ _ <<<"$(cell_box 0 $card1_frame)"
 cpu_before=$(game_cpu_ms) rss_before=$(game_rss_kib)
 
 # The key goes down with Ctrl held, as the key repeat sends it.
-burst=$("$input_burst" keys 2000 1 n Control_L)
-sent=$(now_ms)
-"$input_burst" clicks 1 1 "$(( x + cx + 12 )),$(( y + menu_bar + cy + 12 ))" >/dev/null
-card_cell_blue() { (( $(cell_blue 0 $card1_frame) > 300 )); }
-answered=$(wait_until 20000 card_cell_blue) ||
-  fail "the click after the burst was not answered within 20 s"
+burst=$(input_burst keys 2000 1 n Control_L)
+t0=$(now_ms)
+input_burst clicks 1 1 "$(( x + cx + 12 )),$(( y + menu_bar + cy + 12 ))" >/dev/null
+by 20000 "blue in card 1's first cell after a click that followed the keys" "> 300" cell_blue 0 $card1_frame
+answered=$came
 running || fail "the program ended during the burst"
-t0=$sent
 expect "milliseconds from the last key to the answered click" "$answered" "< 1000"
-sleep 1
+# What the burst cost, once the game has caught up: its CPU time stands
+# still for a moment.
+idle() {
+  local cpu; cpu=$(game_cpu_ms)
+  [[ $cpu == "${last_cpu:-}" ]] && return 0
+  last_cpu=$cpu
+  sleep 0.2
+  return 1
+}
+wait_until 20000 "the game idle after the burst" idle >/dev/null
 cpu=$(( $(game_cpu_ms) - cpu_before )) rss=$(game_rss_kib)
 screenshot held-ctrl-n
 

@@ -17,18 +17,15 @@ set -euo pipefail
 bingo=$1 window_tool=$2 artifacts=$3
 tag=look
 source "$(dirname "$0")/e2e_lib.sh"
-mkdir -p "$artifacts"
 start_screen 1024 768
 
 # client_area NAME [ARGUMENTS...]: runs the game (environment as exported),
 # saves Form1's client area, below its menu bar, as ARTIFACTS/look-NAME.png.
 client_area() {
   local name=$1; shift
-  started=$(now_ms)
-  /usr/bin/time -v -o "$work/time.txt" "$bingo" "$@" >"$work/bingo.log" 2>&1 &
-  game_runner_pid=$!
+  start_game "$bingo" "$@"
   local game; game=$(wait_for_window "$title" 6000 "the game window ($name)")
-  sleep 0.5
+  wait_drawn "$game" "the game window ($name)"
   read_geometry "$game"
   (( w == 861 )) || fail "the game window ($name) is ${w} wide, not Form1's 861"
   import -window "$game" "$work/$name-window.png"

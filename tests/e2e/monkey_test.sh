@@ -23,27 +23,19 @@ source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 readonly cards_menu_x=112 speed_menu_x=156 play_ms=120000
 
-open_form1_on_a_desktop start_game
-xdotool windowactivate --sync "$game"
+invariants() { bounded 60 "$invariants" "$@"; }
 
-# pick MENU_X INDEX COUNT: as choose_menu_item, but a menu that does not
-# open (the pattern menu during a game) is let be.
+open_form1_on_a_desktop start_game
+activate_window "$game"
+
+# pick MENU_X INDEX COUNT: as choose_menu_item; a disabled menu (the pattern
+# menu during a game) is clicked too, and opens nothing.
 pick() {
-  local popup="" size left pw ph px py
-  xdotool mousemove --window "$game" "$1" $(( menu_bar / 2 )) click 1
-  for _ in $(seq 15); do
-    popup=$(xwininfo -root -tree |
-            sed -n 's/.*"bingo": ("bingo" "bingo")  *\([0-9]*x[0-9]*+[0-9]*+[0-9]*\).*/\1/p' | tail -n 1)
-    [[ -n $popup ]] && break
-    sleep 0.02
-  done
-  if [[ -z $popup ]]; then
-    xdotool key Escape
-    return 0
+  if menu_enabled "$1"; then
+    choose_menu_item "$@"
+  else
+    xdotool mousemove --window "$game" "$1" $(( menu_bar / 2 )) click 1
   fi
-  size=${popup%%+*} left=${popup#*+}
-  pw=${size%x*} ph=${size#*x} px=${left%+*} py=${left#*+}
-  xdotool mousemove $(( px + pw / 2 )) $(( py + ph * (2 * $2 + 1) / (2 * $3) )) click 1
 }
 click_at() { xdotool mousemove --window "$game" "$1" $(( $2 + menu_bar )) click 1; }
 readonly frames=("16 64" "240 64" "464 64" "240 304" "464 304")
@@ -79,19 +71,19 @@ while (( $(now_ms) - t0 < play_ms )); do
     sleep "0.$(( RANDOM % 9 + 1 ))"
   fi
   actions=$(( actions + 1 ))
-  # Every so often, the same look as at the end.
+  # Every so often, the same look as at the end, once the screen has caught
+  # up with the actions.
   if (( actions % 25 == 0 )); then
-    found=$("$invariants" "$game" "$menu_bar") || fail "after $actions actions (seed $seed):"$'\n'"$found"
+    wait_drawn "$game" "the game window after $actions actions"
+    found=$(invariants "$game" "$menu_bar") || fail "after $actions actions (seed $seed):"$'\n'"$found"
     looks+=("${found#pattern * }")
   fi
 done
-# Whatever menu the last action left open is closed by the window manager's
-# focus; the screen settles before it is read.
-xdotool key Escape
-sleep 0.5
 running || fail "the program ended after $actions actions (seed $seed)"
+xdotool key Escape # whatever the last keys opened
+wait_drawn "$game" "the game window after the last action"
 screenshot monkey-end
-found=$("$invariants" "$game" "$menu_bar") || fail "after $actions actions (seed $seed):"$'\n'"$found"
+found=$(invariants "$game" "$menu_bar") || fail "after $actions actions (seed $seed):"$'\n'"$found"
 
 end_game
 echo "PASS ($tag): $actions actions in $(( play_ms / 1000 )) s from seed $seed; on the way:"

@@ -10,24 +10,20 @@
 # is read from its debug log, where every utterance is written, with or
 # without a speech server:
 #   - the focus on a cell of card 1 ("Card 1, B 7, unmarked check box");
-#   - each call ("notification 42", "notification N") whatever has the focus;
+#   - each call once, in a caller's words ("notification N 42"), whatever
+#     has the focus, and never its number or letter alone;
 #   - a claim from the keyboard (Shift+Tab to Bingo, Enter): "No bingo";
 #   - Space on a cell: "checked".
 #
 # Usage: orca_speech_test.sh BINGO WINDOW_TOOL ARTIFACTS
 set -euo pipefail
-if [[ ${1:-} != --in-session ]]; then
-  exec dbus-run-session -- bash "$0" --in-session "$@"
-fi
-shift
 bingo=$1 window_tool=$2 artifacts=$3
 tag=orca
 source "$(dirname "$0")/e2e_lib.sh"
 
 start_screen 1024 768
 start_window_manager
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
-helper_pids+=($!)
+start_screen_reader_session
 mkdir -p "$work/orca/home" "$work/orca/prefs"
 # Orca as installed, with its debug log written line by line (Python buffers
 # a file it opens, so an utterance could wait in the buffer indefinitely).
@@ -42,37 +38,48 @@ builtins.open = line_buffered_log
 sys.argv = ["orca"] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 PY
-HOME="$work/orca/home" /usr/bin/python3 "$work/orca/run.py" "$work/orca/log.txt" \
-  -u "$work/orca/prefs" --debug-file "$work/orca/log.txt" >"$work/orca/out.txt" 2>&1 &
-helper_pids=($! "${helper_pids[@]}")
 said="$work/orca/said.txt"
 
 # spoken REGEX LIMIT_MS WHAT: waits until Orca has said a line matching REGEX.
 spoken() {
-  local start; start=$(now_ms)
-  until sed -n "s/.*SPEECH OUTPUT: '\\([^']*\\)'.*/\\1/p" "$work/orca/log.txt" 2>/dev/null >"$said" &&
-        grep -qE "$1" "$said"; do
-    if (( $(now_ms) - start >= $2 )); then
-      sed 's/^/  orca said: /' "$said" >&2
-      mkdir -p "$artifacts" && cp "$work/orca/log.txt" "$work/orca/out.txt" "$artifacts/" 2>/dev/null || true
-      fail "Orca did not say $3 within $2 ms"
-    fi
-    sleep 0.1
-  done
+  said_it() {
+    sed -n "s/.*SPEECH OUTPUT: '\\([^']*\\)'.*/\\1/p" "$work/orca/log.txt" 2>/dev/null >"$said" || true
+    seen=$(tail -n 1 "$said")
+    grep -qE "$1" "$said"
+  }
+  wait_until "$2" "Orca to say $3" said_it "$1" >/dev/null
 }
-spoken '^Screen reader on' 20000 "that it runs"
-status=$(dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+# Orca is each user's one screen reader: it ends at its start, saying so,
+# while any other process of the same user is named orca (another test's,
+# or the user's own screen reader). So it runs with a view of its own
+# processes alone (a process namespace, which needs no privilege), as in a
+# session of its own; it reaches the screen and the buses as before.
+HOME="$work/orca/home" spawn "Orca's namespace" "$work/orca/out.txt" \
+  unshare --user --map-current-user --pid --fork --mount-proc --kill-child=TERM \
+  /usr/bin/python3 "$work/orca/run.py" "$work/orca/log.txt" -u "$work/orca/prefs" --debug-file "$work/orca/log.txt"
+namespace_pid=${helper_pids[-1]}
+orca_forked() { seen=$(pgrep -P "$namespace_pid" || true); [[ -n $seen ]]; }
+wait_until 10000 "Orca's process in its namespace" orca_forked >/dev/null
+# Stopped first, so that it ends as on a desktop, by SIGTERM; it takes some
+# 3 s to end on a quiet machine.
+orca_pid=$seen
+track_process "$orca_pid" Orca 20000
+started_or_ended() { grep -qs "SPEECH OUTPUT: 'Screen reader on" "$work/orca/log.txt" || ended "$orca_pid"; }
+wait_until 30000 "Orca to say that it runs" started_or_ended >/dev/null
+! ended "$orca_pid" || fail "Orca ended at its start: $(cat "$work/orca/out.txt")"
+status=$(dbus_send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
   org.freedesktop.DBus.Properties.Get string:org.a11y.Status string:ScreenReaderEnabled | tail -n 1)
 [[ $status == *true* ]] || fail "Orca running, but the bus says no screen reader: $status"
 
 start_game "$bingo"
-game=$(wait_for_window "$title" 8000 "the game window")
+game=$(wait_for_game_window 8000)
 # Orca reads the new window's tree before it speaks of it.
 spoken '^Tarnwick Bingo frame' 30000 "the game window"
 spoken '^Card 1, B, blank check box' 10000 "the focused cell before any game"
-xdotool windowfocus --sync "$game" key ctrl+n
-spoken '^notification [0-9]+\.$' 12000 "the first call"
-spoken '^notification [BINGO]\.$' 3000 "the letter of the first call"
+focus_window "$game"
+xdotool key ctrl+n
+spoken '^notification [BINGO] [0-9]+\.$' 12000 "the first call, letter first"
+call=$(grep -m 1 -E '^notification [BINGO] [0-9]+\.$' "$said")
 xdotool key shift+Tab
 spoken '^Bingo push button' 5000 "the Bingo button under the focus"
 xdotool key Return
@@ -81,6 +88,9 @@ xdotool key Tab
 spoken '^Card 1, [BINGO] [0-9]+, unmarked check box' 5000 "the focused cell of card 1"
 xdotool key space
 spoken '^checked$' 5000 "that Space marked the cell"
-cp "$said" "$artifacts/orca-said.txt" 2>/dev/null || true
+(( $(grep -cxF "$call" "$said") == 1 )) || { sed 's/^/  orca said: /' "$said" >&2; fail "Orca said \"$call\" more than once"; }
+! grep -qE '^notification ([0-9]+|[BINGO])\.$' "$said" ||
+  { sed 's/^/  orca said: /' "$said" >&2; fail "Orca said a call's number or letter alone"; }
+cp "$said" "$artifacts/orca-said.txt"
 end_game
-echo "PASS ($tag): Orca said $(grep -cE '^notification' "$said") notifications, \"No bingo\" and \"checked\""
+echo "PASS ($tag): Orca said \"$call\" once, $(grep -cE '^notification' "$said") notifications, \"No bingo\" and \"checked\""

@@ -19,17 +19,12 @@ source "$(dirname "$0")/form1_screen.sh"
 
 open_form1_on_a_desktop start_game_traced
 choose_menu_item $game_menu_x 0 3 # Game › New
-expect "digits in card 1's first cell after New" "$(cell_ink 0 $card1_frame)" "> 10"
+expect_soon 2000 "digits in card 1's first cell after New" "> 10" cell_ink 0 $card1_frame
 
 pid=$(game_pid)
 kill "-$signal" "$pid"
-sent=$(now_ms)
-for _ in $(seq 300); do
-  running || break
-  sleep 0.01
-done
-running && fail "the program still runs 3 s after SIG$signal"
-ended=$(( $(now_ms) - sent ))
+waiting_for "the program to end by SIG$signal"
+ended=$(poll_until 3000 not_running) || fail "the program still runs 3 s after SIG$signal"
 status=0
 wait "$game_runner_pid" || status=$?
 game_runner_pid=""

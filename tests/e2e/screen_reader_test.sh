@@ -13,51 +13,46 @@
 #   - after New every cell of every shown card says its card, column,
 #     number and state, the free centres say "free", and hidden cards show
 #     nothing;
-#   - the first call shows notifications carrying the new number and letter
-#     (what Orca speaks whatever has the focus); a claim made from the
+#   - the first call shows one notification, in a caller's words ("N 35"),
+#     and none carrying its number or letter alone (Orca speaks a shown
+#     notification whatever has the focus); a claim made from the
 #     keyboard (Shift+Tab to Bingo, Enter) shows the message line's
 #     notification "No bingo"; Tab back to card 1 and Space checks its cell,
 #     and the focus moves are told.
 #
 # Usage: screen_reader_test.sh BINGO WINDOW_TOOL ARTIFACTS
 set -euo pipefail
-if [[ ${1:-} != --in-session ]]; then
-  exec dbus-run-session -- bash "$0" --in-session "$@"
-fi
-shift
 bingo=$1 window_tool=$2 artifacts=$3
 tag=screen-reader
 source "$(dirname "$0")/e2e_lib.sh"
 # Debian's own Python, where python3-pyatspi is installed.
-view="/usr/bin/python3 $(dirname "$0")/atspi_view.py"
+view() { bounded 60 /usr/bin/python3 "$e2e_dir/atspi_view.py" "$@"; }
 
 start_screen 1024 768
 start_window_manager
-# The desktop's autostart entry for the accessibility bus does just this.
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y-bus.log" 2>&1 &
-helper_pids+=($!)
-for _ in $(seq 250); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
-  sleep 0.02
-done
-# A screen reader announces itself so; toolkits then expose their trees.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-  org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
-  variant:boolean:true >/dev/null
+start_screen_reader_session
 
 start_game "$bingo"
-game=$(wait_for_window "$title" 6000 "the game window")
-sleep 0.5
+game=$(wait_for_game_window 6000)
 pid=$(game_pid)
 
 # expect_lines WHAT FILE REGEX COUNT: COUNT lines of FILE match REGEX.
+lines_matching() { grep -cE "$2" "$1" || true; }
 expect_lines() {
-  local n; n=$(grep -cE "$3" "$2" || true)
+  local n; n=$(lines_matching "$2" "$3")
   (( n == $4 )) || { sed 's/^/  tree: /' "$2" | head -n 400 >&2; fail "$1: $n lines match /$3/, expected $4"; }
 }
+# tree_shows FILE REGEX COUNT: the program's tree, written to FILE, has
+# COUNT lines matching REGEX (the program registers on the bus, and builds
+# what it shows there, a moment after its window is up).
+tree_shows() {
+  view tree "$pid" >"$1" 2>"$work/tree.log" || { seen=$(tail -n 1 "$work/tree.log"); return 1; }
+  seen="$(lines_matching "$1" "$2") lines like /$2/"
+  (( $(lines_matching "$1" "$2") == $3 ))
+}
 
-$view tree "$pid" >"$work/before.txt"
+wait_until 20000 "the program's tree on the accessibility bus" \
+  tree_shows "$work/before.txt" $'^push button\tBingo\t' 1 >/dev/null
 expect_lines "the Pause button's name before any game" "$work/before.txt" $'^push button\tPause\t' 1
 expect_lines "the Bingo button's name" "$work/before.txt" $'^push button\tBingo\t' 1
 expect_lines "blank cells of card 1 before any game" "$work/before.txt" $'\tCard 1, [BINGO], blank\t' 24
@@ -65,15 +60,21 @@ expect_lines "the demo's frame" "$work/before.txt" $'\tCurrent Game, Single Bing
 expect_lines "the demo's squares" "$work/before.txt" $'\tSingle Bingo, [BINGO] row [1-5], (not )?in the pattern\t' 25
 expect_lines "cells of hidden card 3" "$work/before.txt" $'\tCard 3, ' 0
 
-# The events of New, of the first call and of a claim from the keyboard.
-$view listen "$pid" 10 >"$work/events.txt" 2>"$work/listen.log" &
-listener=$!
-helper_pids=("$listener" "${helper_pids[@]}")
-for _ in $(seq 300); do grep -q listening "$work/events.txt" && break; sleep 0.02; done
-xdotool windowfocus --sync "$game" key ctrl+n
-t0=$(now_ms)
-sleep 1
-$view tree "$pid" >"$work/after.txt"
+# The events of New, of the first call and of a claim from the keyboard, as
+# they come.
+events="$work/events.txt"
+spawn "the AT-SPI listener" "$events" /usr/bin/python3 "$e2e_dir/atspi_view.py" listen "$pid" 120
+listening() { grep -q '^listening$' "$events"; }
+wait_until 20000 "the AT-SPI listener to listen" listening >/dev/null
+# heard REGEX WHAT: waits for an event line matching REGEX.
+heard() {
+  told() { grep -qE "$1" "$events"; }
+  wait_until 15000 "$2 (an event /$1/)" told "$1" >/dev/null
+}
+focus_window "$game"
+xdotool key ctrl+n
+wait_until 10000 "the numbered cells of the computer's card in the tree after New" \
+  tree_shows "$work/after.txt" $'\tComputer, [BINGO] [0-9]+, (un)?marked\t' 24 >/dev/null
 for card in Computer "Card 1" "Card 2"; do
   expect_lines "numbered cells of $card" "$work/after.txt" \
     $'\t'"$card"$', [BINGO] [0-9]+, (un)?marked\t' 24
@@ -81,27 +82,25 @@ for card in Computer "Card 1" "Card 2"; do
 done
 expect_lines "cells of hidden cards" "$work/after.txt" $'\tCard [34], ' 0
 expect_lines "the Pause button once a game runs" "$work/after.txt" $'^push button\tPause\t' 1
-at 6000 # the first call comes 5000 ms after New
-xdotool key shift+Tab Return
-sleep 0.3
-xdotool key Tab space
-wait "$listener" || fail "the AT-SPI listener failed: $(cat "$work/listen.log")"
+# The first call comes 5000 ms after New, told once as a caller says it.
+heard $'^object:state-changed:showing\tnotification\t[BINGO] [0-9]+\t1$' "the notification of the first call"
+xdotool key shift+Tab
+heard $'^object:state-changed:focused\tpush button\tBingo\t1$' "the focus on the Bingo button"
+xdotool key Return
+heard $'^object:state-changed:showing\tnotification\tNo bingo\t1$' "the notification \"No bingo\""
+xdotool key Tab
+heard $'^object:state-changed:focused\tcheck box\tCard 1, [BINGO] [0-9]+, unmarked\t1$' "the focus on a cell of card 1"
+xdotool key space
+heard $'^object:state-changed:checked\tcheck box\tCard 1, [BINGO] [0-9]+, marked\t1$' "the mark made with Space"
 
-events="$work/events.txt"
-# notified TEXT: the program showed a notification carrying TEXT.
-notified() { grep -qE $'^object:state-changed:showing\tnotification\t'"$1"$'\t1$' "$events"; }
-number=$(grep -E $'^object:state-changed:showing\tnotification\t[0-9]+\t1$' "$events" | tail -n 1 | cut -f 3)
-[[ -n $number ]] || { cat "$events" >&2; fail "no notification carried the called number"; }
+# notified REGEX: how many notifications carrying a text matching REGEX the program showed.
+notified() { grep -cE $'^object:state-changed:showing	notification	'"$1"$'	1$' "$events" || true; }
+call=$(grep -m 1 -E $'^object:state-changed:showing	notification	[BINGO] [0-9]+	1$' "$events" | cut -f 3)
+letter=${call% *} number=${call#* }
 letters=(B I N G O)
-letter=${letters[(number - 1) / 15]}
-notified "$letter" || { cat "$events" >&2; fail "no notification carried the letter $letter of the call $number"; }
-notified "No bingo" || { cat "$events" >&2; fail "no notification carried \"No bingo\""; }
-grep -qE $'^object:state-changed:focused\tpush button\tBingo\t1$' "$events" ||
-  { cat "$events" >&2; fail "the focus on the Bingo button was not told"; }
-grep -qE $'^object:state-changed:focused\tcheck box\tCard 1, [BINGO] [0-9]+, unmarked\t1$' "$events" ||
-  { cat "$events" >&2; fail "the focus on a cell of card 1 was not told"; }
-grep -qE $'^object:state-changed:checked\tcheck box\tCard 1, [BINGO] [0-9]+, marked\t1$' "$events" ||
-  { cat "$events" >&2; fail "marking a cell with Space was not told"; }
-cp "$events" "$artifacts/screen-reader-events.txt" 2>/dev/null || true
+[[ $letter == "${letters[(number - 1) / 15]}" ]] || fail "the call \"$call\" has another column's letter"
+(( $(notified "$call") == 1 )) || { cat "$events" >&2; fail "the call \"$call\" was notified $(notified "$call") times"; }
+(( $(notified '([0-9]+|[BINGO])') == 0 )) || { cat "$events" >&2; fail "a call's number or letter was notified alone"; }
+cp "$events" "$artifacts/screen-reader-events.txt"
 end_game
 echo "PASS ($tag): names before and after New; call $letter $number and \"No bingo\" notified; focus and a mark told"

@@ -16,7 +16,7 @@ case $screen in
   800)  screen_height=600 client_height=427 ;;
   *) echo "unknown screen $screen" >&2; exit 2 ;;
 esac
-tag="${screen}x$screen_height"
+tag="screenshots-$screen"
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/form1_screen.sh"
 shots="$artifacts/screenshots"
@@ -35,24 +35,28 @@ start_screen "$screen" "$screen_height"
 start_window_manager
 start_game "$bingo"
 splash=$(wait_for_window " " 2300 "the splash")
-sleep 0.4
-[[ $screen == 1024 ]] && window_picture "$splash" splash
+wait_drawn "$splash" "the splash"
+[[ $screen != 1024 ]] || window_picture "$splash" splash
 
-game=$(wait_for_window "$title" 6000 "the game window")
+game=$(wait_for_game_window 6000)
 read_geometry "$game"
 menu_bar=$(( h - client_height ))
-sleep 0.5
 choose_menu_item $game_menu_x 0 3 # Game › New
-t0=$(now_ms)
+t0=$chosen_at
 if [[ $screen == 1024 ]]; then
   for cell in 0 6 12 18 24; do
     read -r cx cy _ _ <<<"$(cell_box $cell $card1_frame)"
     click_client $(( cx + 12 )) $(( cy + 12 ))
+    expect_soon 2000 "blue in card 1's cell $cell after its click" "> 300" cell_blue $cell $card1_frame
   done
-  at 10700 # two numbers called
+  by 12000 "board labels shown" "== 2" board_shown
+  wait_drawn "$game" "the game window with two numbers called"
   window_picture "$game" form1-game
 else
-  at 8700 # one number called
+  # The compact window's current number stands at 360,8 (49 x 33).
+  compact_number_ink() { window_tool read "$game" "$(client 360 8),49,33=0,128,0~60"; }
+  by 10000 "ink of the current number" "> 20" compact_number_ink
+  wait_drawn "$game" "the game window with a number called"
   window_picture "$game" frmbingo800-game
 fi
 end_game

@@ -20,7 +20,7 @@ start_game "$bingo"
 splash=$(wait_for_window " " 2300 "the splash")
 read_geometry "$splash"
 (( w == 892 && h == 546 )) || fail "the splash is ${w}x$h at scale 2, not 892x546"
-sleep 0.3
+wait_drawn "$splash" "the splash"
 screenshot splash
 # The picture stands at the client area's top left; its lowest rows are cut off.
 shown_height=$(( h < 556 ? h : 556 ))

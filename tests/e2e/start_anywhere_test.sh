@@ -59,16 +59,7 @@ refuses() {
   echo "$what: $(cat "$work/err.log")"
 }
 
-# start_with COMMAND...: as start_game, with the command's own environment,
-# arguments and redirections (bash -c).
-start_with() {
-  started=$(now_ms)
-  /usr/bin/time -v -o "$work/time.txt" "$@" >"$work/bingo.log" 2>&1 &
-  game_runner_pid=$!
-}
-
 sound_client_up() { pactl list clients 2>/dev/null | grep -q 'application.name = "Tarnwick Bingo"'; }
-ended() { ! running; }
 
 # A desktop's screen: a window manager and a sound server.
 start_screen 1024 768
@@ -91,15 +82,15 @@ case $mode in
       env -u DISPLAY WAYLAND_DISPLAY=nobody-here QT_QPA_PLATFORM=xcb "$bingo"
 
     # The X display of -display, with DISPLAY unset.
-    start_with env -u DISPLAY -u WAYLAND_DISPLAY "$bingo" -display "$DISPLAY"
+    start_game env -u DISPLAY -u WAYLAND_DISPLAY "$bingo" -display "$DISPLAY"
     wait_for_window "$title" 8000 "the game window on the display of -display" >/dev/null
     end_game
     # Offscreen needs no display: the game plays its splash sound there.
-    start_with env DISPLAY="$nobody" "$bingo" -platform offscreen
-    wait_until 8000 sound_client_up >/dev/null ||
+    start_game env DISPLAY="$nobody" "$bingo" -platform offscreen
+    poll_until 8000 sound_client_up >/dev/null ||
       fail "the game on the offscreen platform did not reach the sound server within 8 s: $(cat "$work/bingo.log")"
     kill -TERM "$(game_pid)"
-    wait_until 5000 ended >/dev/null || fail "the offscreen game still runs 5 s after SIGTERM"
+    poll_until 5000 not_running >/dev/null || fail "the offscreen game still runs 5 s after SIGTERM"
     status=0
     wait "$game_runner_pid" || status=$?
     game_runner_pid=""
@@ -107,9 +98,12 @@ case $mode in
     echo "PASS ($tag): no display, or none reachable, is said in one line with status 1; -display and offscreen start"
     ;;
   closed-pipe)
-    # Qt warns when it finds the runtime folder open to others.
+    # Qt warns when it finds the runtime folder open to others, and makes a
+    # folder of its own in the temporary folder instead: this test's.
     chmod 0755 "$XDG_RUNTIME_DIR"
-    start_with "$bingo"
+    export TMPDIR="$work/tmp"
+    mkdir "$TMPDIR"
+    start_game "$bingo"
     wait_for_window "$title" 8000 "the game window, standard error on a file" >/dev/null
     end_game
     grep -q 'wrong permissions on runtime directory' "$work/bingo.log" ||
@@ -121,7 +115,7 @@ case $mode in
     exec {reader}<>"$work/stderr.fifo"
     exec {writer}>"$work/stderr.fifo"
     exec {reader}<&-
-    start_with bash -c "exec \"\$0\" 2>&$writer $writer>&-" "$bingo"
+    start_game bash -c "exec \"\$0\" 2>&$writer $writer>&-" "$bingo"
     exec {writer}>&-
     wait_for_window "$title" 8000 "the game window, standard error on a closed pipe" >/dev/null
     end_game

@@ -42,7 +42,7 @@ read_geometry "$splash"
 check_centred splash $(( 2 * x - (screen_width - w) )) $(( 2 * y - (screen_height - h) ))
 xprop -id "$splash" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_UTILITY ||
   fail "the splash is not a tool window, so it would get a task-bar entry"
-sleep 0.3
+wait_drawn "$splash" "the splash"
 screenshot start-up-splash
 
 game=$(wait_for_window "$title" 6000 "the game window")
@@ -54,12 +54,9 @@ menu_bar=$(( h - client_height ))
 (( w == client_width && menu_bar >= 10 && menu_bar <= 40 )) ||
   fail "the game window is ${w}x$h, not $expected's ${client_width}x$client_height below a menu bar"
 check_centred "the game window" $(( 2 * x - (screen_width - w) )) $(( 2 * y - (screen_height - h) ))
-for _ in $(seq 50); do
-  find_window " " >/dev/null || break
-  sleep 0.01
-done
-! find_window " " >/dev/null || fail "the splash is still there with the game window"
-sleep 0.5
+splash_gone() { ! find_window " " >/dev/null; }
+wait_until 500 "the splash gone once the game window is up" splash_gone >/dev/null
+wait_drawn "$game" "the game window"
 screenshot start-up-game
 
 end_game

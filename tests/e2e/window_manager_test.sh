@@ -72,38 +72,34 @@ start_openbox_game() {
   start_window_manager
   start_game "$bingo"
 }
-
-# The splash's id as soon as it is mapped: one search, polled every 5 ms
-# (the shared finder asks each window's title in turn, half a second under
-# openbox, too slow to catch a first frame).
-wait_for_splash() {
-  local id
-  until id=$(xdotool search --onlyvisible --name '^ $' 2>/dev/null | head -n 1) && [[ -n $id ]]; do
-    running || fail "the program ended before the splash appeared"
-    (( $(since_start) < 2300 )) || fail "no splash within 2300 ms"
-    sleep 0.005
-  done
+# framed_game_window: the game window's id, once it is drawn and openbox
+# has framed it.
+framed_game_window() {
+  local id; id=$(wait_for_game_window 6000)
+  framed() { read_outer "$id"; }
+  waiting_for "the game window's frame"
+  poll_until 5000 framed >/dev/null || fail "the game window has no frame 5 s after it was drawn"
   echo "$id"
 }
 
 case $mode in
 placement)
   start_openbox_game 1024 768
-  splash=$(wait_for_splash)
+  splash=$(wait_for_window " " 2300 "the splash")
   read_outer "$splash" || fail "the splash has no frame when first seen"
   check_centred "the splash when first seen"
   first="$ox,$oy"
   states_of "$splash" | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
     fail "the splash would get a task-bar entry: $(states_of "$splash")"
   check_buttons "the splash" "$splash" 0 1
+  # Where it stands, looked at ten times over a second.
   for _ in $(seq 10); do
     sleep 0.1
     read_outer "$splash" || break # closed after its 2500 ms
     [[ "$ox,$oy" == "$first" ]] || fail "the splash moved from $first to $ox,$oy"
   done
   screenshot splash
-  game=$(wait_for_window "$title" 6000 "the game window")
-  sleep 0.3
+  game=$(framed_game_window)
   read_outer "$game" || fail "Form1 has no frame"
   (( w == 861 )) || fail "the game window is ${w} wide, not Form1's 861"
   check_centred "Form1"
@@ -115,17 +111,14 @@ placement)
   ;;
 splash-closed)
   start_openbox_game 1024 768
-  splash=$(wait_for_splash)
-  "$window_tool" close "$splash"
-  for _ in $(seq 100); do
-    find_window " " >/dev/null || break
-    sleep 0.01
-  done
-  ! find_window " " >/dev/null || fail "the splash did not close from its close box"
+  splash=$(wait_for_window " " 2300 "the splash")
+  window_tool close "$splash"
+  splash_gone() { ! find_window " " >/dev/null; }
+  wait_until 1000 "the splash closed by its close box" splash_gone >/dev/null
   game=$(wait_for_window "$title" 6000 "the game window")
   seen=$(since_start)
   (( seen >= 2300 )) || fail "the game window came $seen ms after the start, before the splash's time"
-  sleep 0.3
+  game=$(framed_game_window)
   read_outer "$game" || fail "Form1 has no frame"
   check_centred "Form1 after the splash was closed early"
   end_game
@@ -135,18 +128,16 @@ choice)
   # A fresh screen, window manager and game for each run.
   next_run() {
     end_game
-    cleanup
-    work=$(mktemp -d) xvfb_pid="" game_runner_pid="" helper_pids=()
+    stop_everything
+    find "$work" -mindepth 1 -delete
   }
   start_openbox_game 1024 768
-  sleep 0.3
-  read_outer "$(wait_for_window "$title" 6000 "the game window")" || fail "Form1 has no frame"
+  read_outer "$(framed_game_window)" || fail "Form1 has no frame"
   form1_outer=$ow
   next_run
   for width in "$form1_outer" $(( form1_outer - 1 )); do
     start_openbox_game "$width" 700
-    game=$(wait_for_window "$title" 6000 "the game window")
-    sleep 0.3
+    game=$(framed_game_window)
     read_outer "$game" || fail "the game window has no frame"
     expected=$(( width == form1_outer ? 861 : 633 ))
     (( w == expected )) ||

@@ -16,13 +16,16 @@ build=$1 window_tool=$2 sound_bursts=$3 artifacts=$4
 tag=package
 source "$(dirname "$0")/../e2e/e2e_lib.sh"
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+bounded 300 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
 deb=$(echo "$work"/package/tarnwick-bingo_*.deb)
 [[ -f $deb ]] || fail "cpack made no package"
 
-# Information tags too: the hardening ones are among them.
-lintian --display-info "$deb" >"$work/lintian.log" 2>&1 || true
+# lintian leaves files in its temporary folder (mldbm-elf-*): it gets one
+# in the test's folder. Information tags too: the hardening ones are among
+# them.
+mkdir "$work/lintian-tmp"
+TMPDIR="$work/lintian-tmp" bounded 300 lintian --display-info "$deb" >"$work/lintian.log" 2>&1 || true
 grep -v 'running with root privileges' "$work/lintian.log" >&2 || true
 ! grep -q '^E: ' "$work/lintian.log" || fail "lintian finds errors in the package"
 ! grep -q ' hardening-' "$work/lintian.log" || fail "lintian finds the program built without hardening"
@@ -52,7 +55,7 @@ start_sound_server
 record_sound "$work/start.raw"
 start_game "$bingo"
 wait_for_window " " 2300 "the splash" >/dev/null
-game=$(wait_for_window "$title" 6000 "the game window")
+game=$(wait_for_game_window 6000)
 stop_recording
 screenshot package-game
 

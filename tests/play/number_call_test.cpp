@@ -62,6 +62,29 @@ TEST_P(NumberCall, LetterFollowsTheColumnOfTheNumber)
     }
 }
 
+// What a screen reader is told, in order: each call once, as a caller says
+// it, and the message line's texts; the computer's win comes after the call
+// that brings it.
+TEST_P(NumberCall, EachCallIsToldOnceLetterFirstBeforeTheWinItBrings)
+{
+    std::vector<std::string> told;
+    window.form.setAnnouncer([&told](const std::string& news) { told.push_back(news); });
+    window.lblMessages.setTextObserver(
+        [&] { told.push_back("message " + window.lblMessages.text()); });
+    table.clickNew();
+    told.clear();
+    // The computer's column B, a Single Bingo line, completed by its last.
+    const std::vector<std::string> numbers = numbersIn(window.lblComp, {0, 1, 2, 3, 4});
+    putFirst(window.lstTemp, numbers);
+
+    table.waitCalls(5);
+    std::vector<std::string> expected;
+    for (const std::string& number : numbers)
+        expected.push_back("B " + number);
+    expected.push_back("message Computer Wins!");
+    EXPECT_EQ(told, expected);
+}
+
 TEST_P(NumberCall, BoardShowsExactlyTheNumbersCalledSoFar)
 {
     startGameOfSeventyFiveCalls(table);

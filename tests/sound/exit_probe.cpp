@@ -6,16 +6,20 @@
 //   exit_probe DATA_FOLDER CLIP MICROSECONDS [return|exit]
 // "return" ends by leaving main, "exit" by std::exit() with the player in
 // static storage, as a program that ends from deep inside would.
+// CLIP "bell" rings the desktop's bell instead; where it cannot be played,
+// the probe prints "the bell was not played" and ends at once.
 #include "window/sound/sound_player.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
-#include <thread>
 
 namespace {
 
-std::unique_ptr<bingo::SoundPlayer> staticPlayer;
+std::unique_ptr<bingo::CanberraPlayer> staticPlayer;
 
 } // namespace
 
@@ -24,9 +28,27 @@ int main(int argc, char** argv)
     if (argc < 4)
         return 2;
     const bool viaExit = argc > 4 && std::string(argv[4]) == "exit";
+    // Made before the player, which may call back until it has ended.
+    std::mutex mutex;
+    std::condition_variable told;
+    bool notPlayed = false;
     auto player = bingo::makeSoundPlayer(argv[1]);
-    player->play(argv[2]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::stol(argv[3])));
+    if (std::string(argv[2]) == "bell") {
+        player->ringBell([&] {
+            std::lock_guard lock(mutex);
+            notPlayed = true;
+            told.notify_all();
+        });
+    } else {
+        player->playClip(argv[2]);
+    }
+    {
+        std::unique_lock lock(mutex);
+        const std::chrono::microseconds limit(std::stol(argv[3]));
+        told.wait_for(lock, limit, [&] { return notPlayed; });
+        if (notPlayed)
+            std::puts("the bell was not played");
+    }
     if (viaExit) {
         staticPlayer = std::move(player);
         std::exit(0);

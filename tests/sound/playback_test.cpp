@@ -9,6 +9,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/monitor_recorder.h"
 #include "tests/support/recording_analysis.h"
+#include "tests/support/sound_file.h"
 #include "tests/support/sound_server.h"
 #include "tests/support/temp_folder.h"
 #include "tools/clip_synthesis.h"
@@ -18,11 +19,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <future>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace bingo;
@@ -62,6 +66,13 @@ std::vector<std::filesystem::path> writtenByTheGame(const std::filesystem::path&
     return written;
 }
 
+// The sound theme's bell, as a mono recording of the sink hears it.
+const PcmClip& themeBell()
+{
+    static const PcmClip bell = readSoundFile(themeBellFile).value_or(PcmClip{});
+    return bell;
+}
+
 std::chrono::milliseconds lengthOf(const PcmClip& clip)
 {
     return std::chrono::milliseconds(clip.frames() * 1000 / clip.format.sampleRate);
@@ -72,7 +83,14 @@ std::string describe(const std::optional<Hearing>& hearing, const PcmClip& clip)
     if (!hearing)
         return "not heard at all";
     return "heard " + std::to_string(hearing->heard) + " of " +
-           std::to_string(soundLength(clip)) + " samples of sound";
+           std::to_string(soundLength(clip)) + " samples of sound, " +
+           std::to_string(hearing->missed) + " blocks of 10 ms not found on the way";
+}
+
+// How far apart two places of a recording at the clips' rate lie.
+double millisecondsFrom(std::size_t from, std::size_t to)
+{
+    return (static_cast<double>(to) - static_cast<double>(from)) * 1000 / clipFormat.sampleRate;
 }
 
 // The game's player in this process, in the session of a server of the
@@ -82,7 +100,8 @@ class Playback : public ::testing::TestWithParam<ServerConfiguration> {
 protected:
     SoundServer server{GetParam()};
     std::unique_ptr<MonitorRecorder> recorder;
-    std::unique_ptr<SoundPlayer> player;
+    std::atomic<int> bellsNotPlayed{0}; // as the player said, on its worker
+    std::unique_ptr<CanberraPlayer> player;
 
     void SetUp() override
     {
@@ -98,15 +117,17 @@ protected:
             keepRecording();
         recorder.reset();
     }
-    // What the sink played, for a listener to judge a failure by ear.
+    // What the sink played, for a listener to judge a failure by ear, and
+    // what the servers printed.
     void keepRecording() const
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->name()) + "-" + nameOf(GetParam()) + ".wav";
+        std::string name = std::string(test->name()) + "-" + nameOf(GetParam());
         std::replace(name.begin(), name.end(), '/', '-');
         const std::filesystem::path folder = BINGO_ARTIFACTS;
         std::filesystem::create_directories(folder);
-        writeWavFile(folder / name, {{44100, 1}, recorder->samples()});
+        writeWavFile(folder / (name + ".wav"), {{44100, 1}, recorder->samples()});
+        std::ofstream(folder / (name + ".log")) << server.diagnosis();
     }
     void startRecording()
     {
@@ -119,14 +140,19 @@ protected:
         ASSERT_TRUE(recorder->recording()) << recorder->problem();
         // A sink that had nothing to do may hold two seconds of silence
         // before it hands the recording its first sample.
-        ASSERT_TRUE(recorder->recordFor(300ms)) << server.diagnosis();
+        ASSERT_TRUE(recorder->recordFor(300ms))
+            << recorder->problem() << "\n" << server.diagnosis();
+    }
+    void ringBell()
+    {
+        player->ringBell([this] { ++bellsNotPlayed; });
     }
     // Plays the clip and records until it should be over, with time to spare.
     std::size_t playAndListen(const std::string& name, std::chrono::milliseconds spare = 400ms)
     {
         const std::size_t before = recorder->size();
-        player->play(name);
-        EXPECT_TRUE(recorder->recordFor(lengthOf(gameClip(name)) + spare));
+        player->playClip(name);
+        EXPECT_TRUE(recorder->recordFor(lengthOf(gameClip(name)) + spare)) << recorder->problem();
         return before;
     }
 };
@@ -137,7 +163,10 @@ TEST_P(Playback, EveryClipIsHeardWholeToItsEndAndNothingElse)
         const std::size_t before = playAndListen(name);
         const auto recording = recorder->samples();
         const auto hearing = findHearing(recording, clip, before);
-        ASSERT_TRUE(hearing && hearing->whole(clip)) << name << ": " << describe(hearing, clip);
+        ASSERT_TRUE(hearing && hearing->whole(clip))
+            << name << ": " << describe(hearing, clip) << ", from "
+            << millisecondsFrom(before, hearing ? hearing->start : before)
+            << " ms after it was asked for";
         // Nothing else, but for the few milliseconds a server blurs at each end.
         const std::size_t blur = recorder->samplesIn(15ms);
         EXPECT_TRUE(silentBetween(recording, before, hearing->start - std::min(blur, hearing->start)))
@@ -146,16 +175,68 @@ TEST_P(Playback, EveryClipIsHeardWholeToItsEndAndNothingElse)
     }
 }
 
+TEST_P(Playback, TheBellIsTheSoundThemesHeardWholeAndNothingElse)
+{
+    const PcmClip& bell = themeBell();
+    // The recording is compared with it at the rate it is made at.
+    ASSERT_EQ(bell.format.sampleRate, clipFormat.sampleRate)
+        << themeBellFile << " cannot be compared";
+    const std::size_t before = recorder->size();
+    ringBell();
+    ASSERT_TRUE(recorder->recordFor(lengthOf(bell) + 400ms)) << recorder->problem();
+    const auto recording = recorder->samples();
+    const auto hearing = findHearing(recording, bell, before);
+    ASSERT_TRUE(hearing && hearing->whole(bell))
+        << describe(hearing, bell) << ", from "
+        << millisecondsFrom(before, hearing ? hearing->start : before)
+        << " ms after it was asked for";
+    // Nothing else. A rewind may drop the bell's first milliseconds from
+    // the recording, and its soft opening is then found a little later.
+    const std::size_t leadBlur = recorder->samplesIn(30ms), endBlur = recorder->samplesIn(15ms);
+    EXPECT_TRUE(
+        silentBetween(recording, before, hearing->start - std::min(leadBlur, hearing->start)));
+    EXPECT_TRUE(silentBetween(recording, hearing->end() + endBlur, recording.size()));
+    EXPECT_EQ(bellsNotPlayed, 0);
+}
+
+// Two sounds at once mix, and where they overlap neither is heard as it
+// was made; a sound that is not cut is still heard to its end past them.
+TEST_P(Playback, AClickAskedForJustAfterTheBellDoesNotCutIt)
+{
+    const PcmClip& bell = themeBell();
+    const std::size_t before = recorder->size();
+    ringBell();
+    player->play(Cue::Click);
+    ASSERT_TRUE(recorder->recordFor(lengthOf(bell) + 400ms)) << recorder->problem();
+    const auto hearing = findHearing(recorder->samples(), bell, before);
+    EXPECT_TRUE(hearing && hearing->wholeBeside(bell, gameClip("click.wav")))
+        << describe(hearing, bell);
+    EXPECT_EQ(bellsNotPlayed, 0);
+}
+
+TEST_P(Playback, ABellDuringAClipDoesNotCutIt)
+{
+    const PcmClip logo = gameClip("logo.wav");
+    const std::size_t before = recorder->size();
+    player->play(Cue::Logo);
+    ASSERT_TRUE(recorder->recordFor(500ms)) << recorder->problem();
+    ringBell();
+    ASSERT_TRUE(recorder->recordFor(lengthOf(logo) + 400ms)) << recorder->problem();
+    const auto hearing = findHearing(recorder->samples(), logo, before);
+    EXPECT_TRUE(hearing && hearing->wholeBeside(logo, themeBell())) << describe(hearing, logo);
+    EXPECT_EQ(bellsNotPlayed, 0);
+}
+
 TEST_P(Playback, ASecondClipCutsTheFirstAtOnce)
 {
     const PcmClip logo = gameClip("logo.wav");
     const PcmClip click = gameClip("click.wav");
     const std::size_t before = recorder->size();
-    player->play("logo.wav");
-    ASSERT_TRUE(recorder->recordFor(600ms));
+    player->play(Cue::Logo);
+    ASSERT_TRUE(recorder->recordFor(600ms)) << recorder->problem();
     const std::size_t cutAsked = recorder->size();
-    player->play("click.wav");
-    ASSERT_TRUE(recorder->recordFor(lengthOf(click) + 400ms));
+    player->play(Cue::Click);
+    ASSERT_TRUE(recorder->recordFor(lengthOf(click) + 400ms)) << recorder->problem();
     const auto recording = recorder->samples();
 
     const auto logoHeard = findHearing(recording, logo, before);
@@ -178,11 +259,16 @@ TEST_P(Playback, TenClicksInARowAreEachHeard)
     const std::size_t before = recorder->size();
     std::vector<std::size_t> asked;
     for (int i = 0; i < 10; ++i) {
+        // A quick player's clicks, 100 ms apart on the clock: a recording
+        // that lags under load and then catches up in a burst must not
+        // bring them closer together.
+        const auto nextClick = std::chrono::steady_clock::now() + 100ms;
         asked.push_back(recorder->size());
-        player->play("click.wav");
-        ASSERT_TRUE(recorder->recordFor(100ms)); // a quick player's clicks
+        player->play(Cue::Click);
+        ASSERT_TRUE(recorder->recordFor(100ms)) << recorder->problem();
+        std::this_thread::sleep_until(nextClick);
     }
-    ASSERT_TRUE(recorder->recordFor(400ms));
+    ASSERT_TRUE(recorder->recordFor(400ms)) << recorder->problem();
     const auto recording = recorder->samples();
 
     const auto hearings = findHearings(recording, click, before);
@@ -198,6 +284,39 @@ TEST_P(Playback, TenClicksInARowAreEachHeard)
                 << "click " << i << ": " << describe(hearings[i], click);
         }
     }
+}
+
+// A system without the sound theme (no sound-theme-freedesktop): the player
+// says the bell was not played, for the window system's to ring, and the
+// sink hears nothing. A bell played once stays in the server's cache, for
+// every client; this server has played none.
+TEST_P(Playback, WithNoSoundThemeTheBellIsNotPlayedAndThePlayerSaysSo)
+{
+    TempFolder runs;
+    const auto home = runs / "home";
+    const auto noThemes = runs / "share";
+    std::filesystem::create_directory(home);
+    std::filesystem::create_directory(noThemes);
+    auto environment = server.clientEnvironment(home);
+    environment.push_back("XDG_DATA_DIRS=" + noThemes.string());
+    environment.push_back("BINGO_DEBUG_SOUND=1"); // to tell why
+    const auto output = runs / "out";
+    const std::size_t before = recorder->size();
+    ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "bell", "10000000", "return"},
+                       environment, output);
+    const auto status = probe.waitFor(15s);
+    ASSERT_TRUE(status) << "the probe did not end within 15 s";
+    ASSERT_TRUE(WIFEXITED(*status));
+    EXPECT_EQ(WEXITSTATUS(*status), 0);
+    std::ostringstream printed;
+    printed << std::ifstream(output).rdbuf();
+    EXPECT_EQ(printed.str(),
+              "bingo: sound: \"bell-window-system\" is not played: File or data not found\n"
+              "the bell was not played\n");
+    ASSERT_TRUE(recorder->recordFor(300ms)) << recorder->problem();
+    EXPECT_TRUE(silentBetween(recorder->samples(), before, recorder->size()));
+    for (const auto& path : writtenByTheGame(home))
+        ADD_FAILURE() << path << " was written";
 }
 
 // A folder of clips that cannot be played, beside one that can.
@@ -237,15 +356,17 @@ TEST_P(Playback, ClipsThatCannotBePlayedAreSilentAndTheNextSoundPlays)
         if (bad.make)
             bad.make(folder / bad.name);
     ASSERT_TRUE(writeWavFile(folder / "click.wav", gameClip("click.wav")));
+    // The fixture's player ends first, as the game never runs two at once.
+    player.reset();
     player = makeSoundPlayer(folder.path());
     const PcmClip click = gameClip("click.wav");
 
     for (const auto& bad : badClips) {
         const auto start = std::chrono::steady_clock::now();
         const std::size_t before = recorder->size();
-        player->play(bad.name);
+        player->playClip(bad.name);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms) << bad.name;
-        ASSERT_TRUE(recorder->recordFor(400ms));
+        ASSERT_TRUE(recorder->recordFor(400ms)) << recorder->problem();
         EXPECT_TRUE(silentBetween(recorder->samples(), before, recorder->size()))
             << bad.name << " made a sound";
 
@@ -258,17 +379,24 @@ TEST_P(Playback, ClipsThatCannotBePlayedAreSilentAndTheNextSoundPlays)
 
 TEST_P(Playback, AServerStoppedMidGameAndStartedAgainPlaysTheLaterSounds)
 {
-    player->play("applause.wav");
-    ASSERT_TRUE(recorder->recordFor(500ms));
+    player->play(Cue::Applause);
+    ASSERT_TRUE(recorder->recordFor(500ms)) << recorder->problem();
     recorder.reset();
     server.stop();
     // While it is gone, sounds are asked for and nothing waits on them.
     for (int i = 0; i < 5; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        player->play(i % 2 ? "click.wav" : "haha.wav");
+        player->play(i % 2 ? Cue::Click : Cue::Haha);
         EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
         std::this_thread::sleep_for(100ms);
     }
+    // The bell says it is not played, for the window system's to ring.
+    ringBell();
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         bellsNotPlayed == 0 && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(bellsNotPlayed, 1)
+        << "the player did not say within 5 s that the bell was not played";
     ASSERT_TRUE(server.start()) << server.diagnosis();
     startRecording();
 
@@ -278,16 +406,19 @@ TEST_P(Playback, AServerStoppedMidGameAndStartedAgainPlaysTheLaterSounds)
     EXPECT_TRUE(hearing && hearing->whole(logo)) << describe(hearing, logo);
 }
 
-TEST_P(Playback, AServerThatHangsHoldsUpNeitherPlayNorTheEnd)
+TEST_P(Playback, AServerThatHangsHoldsUpNeitherPlayNorTheBellNorTheEnd)
 {
-    player->play("applause.wav");
-    ASSERT_TRUE(recorder->recordFor(300ms));
+    player->play(Cue::Applause);
+    ASSERT_TRUE(recorder->recordFor(300ms)) << recorder->problem();
     recorder.reset();
     server.freeze();
     auto longest = std::chrono::steady_clock::duration::zero();
     for (int i = 0; i < 50; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        player->play(i % 2 ? "click.wav" : "haha.wav");
+        if (i % 5 == 4)
+            ringBell();
+        else
+            player->play(i % 2 ? Cue::Click : Cue::Haha);
         longest = std::max(longest, std::chrono::steady_clock::now() - start);
     }
     const auto start = std::chrono::steady_clock::now();
@@ -332,8 +463,8 @@ TEST_P(Playback, TheSoundEndsWithTheProgram)
     const std::size_t before = recorder->size();
     ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "applause.wav", "700000", "return"},
                        server.clientEnvironment(home), runs / "out");
-    ASSERT_TRUE(probe.waitFor(10s));
-    ASSERT_TRUE(recorder->recordFor(lengthOf(applause)));
+    ASSERT_TRUE(probe.waitFor(10s)) << "the probe did not end within 10 s";
+    ASSERT_TRUE(recorder->recordFor(lengthOf(applause))) << recorder->problem();
     const auto hearing = findHearing(recorder->samples(), applause, before);
     ASSERT_TRUE(hearing) << "the applause was not heard";
     EXPECT_LT(hearing->end(), hearing->start + recorder->samplesIn(1200ms)) << describe(hearing, applause);
@@ -342,29 +473,104 @@ TEST_P(Playback, TheSoundEndsWithTheProgram)
 INSTANTIATE_TEST_SUITE_P(Servers, Playback, ::testing::ValuesIn(everyServerConfiguration),
                          [](const auto& info) { return nameOf(info.param); });
 
-// No sound server and no sound device at all: silent, nothing hangs, and
-// the program goes on to its end.
-TEST(NoSoundServer, PlayingIsSilentAndTheProgramEndsAtOnce)
+// The processes whose environment holds entry ("NAME=value"), as "pid name".
+std::vector<std::string> processesWith(const std::string& entry)
 {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator process("/proc", error), end; !error && process != end;
+         process.increment(error)) {
+        std::ifstream environment(process->path() / "environ");
+        for (std::string variable; std::getline(environment, variable, '\0');) {
+            if (variable != entry)
+                continue;
+            std::string name;
+            std::getline(std::ifstream(process->path() / "comm"), name);
+            found.push_back(process->path().filename().string() + " " + name);
+            break;
+        }
+    }
+    return found;
+}
+
+// A test program killed in the middle of a test (with SIGKILL, as a run that
+// went over its time is ended) leaves no process of its sound server running.
+class AKilledTestProgram : public ::testing::TestWithParam<ServerConfiguration> {};
+
+TEST_P(AKilledTestProgram, LeavesNoProcessOfItsSoundServerRunning)
+{
+    TempFolder runs;
+    // What the probe and all it starts carry in their environment.
+    const std::string mark = "BINGO_TEST_RUN=killed-" + std::to_string(::getpid()) + "-" +
+                             nameOf(GetParam());
+    const auto output = runs / "out";
+    ChildProcess probe({BINGO_SERVER_PROBE, scriptNameOf(GetParam())},
+                       {"PATH=/usr/bin:/bin", "TMPDIR=" + runs.path().string(), mark}, output);
+    // The script gives its servers 20 s, the probe's server 30 s.
+    const auto deadline = std::chrono::steady_clock::now() + 40s;
+    std::string said;
+    while (said.find('\n') == std::string::npos && probe.running() &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(10ms);
+        std::getline(std::ifstream(output), said, '\0');
+    }
+    ASSERT_EQ(said, "running\n") << "the probe's sound server did not start within 40 s";
+    // The probe, the script, the bus and a server at least.
+    ASSERT_GE(processesWith(mark).size(), 4u);
+
+    probe.signal(SIGKILL);
+    ASSERT_TRUE(probe.waitFor(5s)) << "the probe did not die of SIGKILL";
+    auto left = processesWith(mark);
+    for (const auto end = std::chrono::steady_clock::now() + 5s;
+         !left.empty() && std::chrono::steady_clock::now() < end; left = processesWith(mark))
+        std::this_thread::sleep_for(10ms);
+    std::string names;
+    for (const auto& process : left)
+        names += " [" + process + "]";
+    EXPECT_TRUE(left.empty()) << "still running 5 s after the probe was killed:" << names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, AKilledTestProgram, ::testing::ValuesIn(everyServerConfiguration),
+                         [](const auto& info) { return nameOf(info.param); });
+
+// No sound server and no sound device at all: silent, nothing hangs, and
+// the program goes on to its end. The bell says at once that it is not
+// played, for the window system's to ring.
+TEST(NoSoundServer, PlayingIsSilentTheBellSaysSoAndTheProgramEndsAtOnce)
+{
+    struct Sound {
+        const char* name;
+        const char* microseconds; // the probe's time with it: the bell's is a bound
+        const char* printed;
+    };
+    const Sound sounds[] = {{"logo.wav", "300000", ""},
+                            {"bell", "10000000", "the bell was not played\n"}};
     TempFolder folder;
     const auto home = folder / "home";
     const auto runtime = folder / "runtime";
     std::filesystem::create_directory(home);
     std::filesystem::create_directory(runtime);
     for (const std::string& environment : {"XDG_RUNTIME_DIR=" + runtime.string(), std::string()}) {
-        const auto output = folder / "out";
-        std::vector<std::string> variables{"HOME=" + home.string(), "PATH=/usr/bin:/bin"};
-        if (!environment.empty())
-            variables.push_back(environment);
-        const auto start = std::chrono::steady_clock::now();
-        ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "logo.wav", "300000", "return"},
-                           variables, output);
-        const auto status = probe.waitFor(10s);
-        ASSERT_TRUE(status) << "it hung, " << (environment.empty() ? "no session" : environment);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
-        ASSERT_TRUE(WIFEXITED(*status));
-        EXPECT_EQ(WEXITSTATUS(*status), 0);
-        EXPECT_EQ(std::filesystem::file_size(output), 0u) << std::ifstream(output).rdbuf();
+        const std::string session = environment.empty() ? "no session" : environment;
+        for (const auto& sound : sounds) {
+            const auto output = folder / "out";
+            std::vector<std::string> variables{"HOME=" + home.string(), "PATH=/usr/bin:/bin"};
+            if (!environment.empty())
+                variables.push_back(environment);
+            const auto start = std::chrono::steady_clock::now();
+            ChildProcess probe(
+                {BINGO_EXIT_PROBE, clipFolder.string(), sound.name, sound.microseconds, "return"},
+                variables, output);
+            const auto status = probe.waitFor(15s);
+            ASSERT_TRUE(status) << sound.name << " hung, " << session;
+            EXPECT_LT(std::chrono::steady_clock::now() - start, 2s)
+                << sound.name << ", " << session;
+            ASSERT_TRUE(WIFEXITED(*status));
+            EXPECT_EQ(WEXITSTATUS(*status), 0);
+            std::ostringstream printed;
+            printed << std::ifstream(output).rdbuf();
+            EXPECT_EQ(printed.str(), sound.printed) << sound.name << ", " << session;
+        }
     }
     EXPECT_EQ(writtenByTheGame(home), std::vector<std::filesystem::path>{})
         << "something was written into the home folder";
@@ -379,7 +585,7 @@ TEST(NoSoundServer, ADiagnosticAppearsOnlyWhenAskedFor)
     ChildProcess probe({BINGO_EXIT_PROBE, clipFolder.string(), "logo.wav", "300000", "return"},
                        {"HOME=" + home.string(), "PATH=/usr/bin:/bin", "BINGO_DEBUG_SOUND=1"},
                        output);
-    ASSERT_TRUE(probe.waitFor(10s));
+    ASSERT_TRUE(probe.waitFor(10s)) << "the probe did not end within 10 s";
     EXPECT_EQ(writtenByTheGame(home), std::vector<std::filesystem::path>{});
     std::ostringstream printed;
     printed << std::ifstream(output).rdbuf();

@@ -4,7 +4,9 @@
 
 #include "tests/support/child_process.h"
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -14,6 +16,22 @@
 namespace bingo::testing {
 
 namespace {
+
+// What marks this test run, passed on to every child.
+constexpr const char* runVariables[] = {"TMPDIR", "BINGO_TEST_RUN"};
+
+std::vector<std::string> withRunVariables(std::vector<std::string> environment)
+{
+    for (const char* name : runVariables) {
+        const std::string prefix = std::string(name) + "=";
+        const char* value = std::getenv(name);
+        const bool given = std::any_of(environment.begin(), environment.end(),
+                                       [&](const auto& entry) { return entry.starts_with(prefix); });
+        if (value && !given)
+            environment.push_back(prefix + value);
+    }
+    return environment;
+}
 
 // Between fork and exec only async-signal-safe calls are made.
 [[noreturn]] void execChild(pid_t parent, const char* outputPath, char* const argv[],
@@ -39,7 +57,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
                            const std::vector<std::string>& environment,
                            const std::filesystem::path& output)
 {
-    std::vector<std::string> args = arguments, env = environment;
+    std::vector<std::string> args = arguments, env = withRunVariables(environment);
     std::vector<char*> argv, envp;
     for (auto& argument : args)
         argv.push_back(argument.data());
@@ -91,17 +109,18 @@ void ChildProcess::signal(int number)
         ::kill(pid_, number);
 }
 
-void ChildProcess::stop(std::chrono::milliseconds grace)
+bool ChildProcess::stop(std::chrono::milliseconds grace)
 {
     if (pid_ <= 0)
-        return;
+        return true;
     // A frozen process cannot end.
     ::kill(pid_, SIGCONT);
     ::kill(pid_, SIGTERM);
-    if (!waitFor(grace)) {
-        ::kill(pid_, SIGKILL);
-        waitFor(std::chrono::seconds(5));
-    }
+    if (waitFor(grace))
+        return true;
+    ::kill(pid_, SIGKILL);
+    waitFor(std::chrono::seconds(5));
+    return false;
 }
 
 } // namespace bingo::testing

@@ -13,9 +13,12 @@
 
 namespace bingo::testing {
 
-// A program run with exactly the environment given, its output (standard
-// output and error together) going to a file. It dies with the thread that
-// started it, and is killed when the object goes while it still runs.
+// A program run with the environment given, its output (standard output
+// and error together) going to a file. The variables that mark this test
+// run (TMPDIR, BINGO_TEST_RUN) are passed on too, unless given: what it
+// leaves then lies in the run's folder, and the run's command can find what
+// of it still runs. It dies with the thread that started it, and is killed
+// when the object goes while it still runs.
 class ChildProcess {
 public:
     ChildProcess(const std::vector<std::string>& arguments,
@@ -28,8 +31,8 @@ public:
     bool running();
     // Its status as waitpid() gives it once ended; nothing while it runs on.
     std::optional<int> waitFor(std::chrono::milliseconds limit);
-    // Asks it to end, then makes it.
-    void stop(std::chrono::milliseconds grace);
+    // Asks it to end, then makes it; false when it had to be made.
+    bool stop(std::chrono::milliseconds grace);
     void signal(int number);
     pid_t pid() const { return pid_; }
 

@@ -8,7 +8,9 @@
 #include "window/toolkit/platform.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The platform as tests see it: virtual time, recorded sounds and beeps, a
@@ -34,8 +36,20 @@ private:
 
 class RecordingSoundPlayer final : public SoundPlayer {
 public:
-    void play(const std::string& clipName) override { played.push_back(clipName); }
-    std::vector<std::string> played;
+    void play(Cue cue) override { played.emplace_back(clipName(cue)); }
+    std::vector<std::string> played; // the clips' names
+};
+
+// Keeps what to do where the bell is not played, for the test to call.
+class RecordingBellPlayer final : public BellPlayer {
+public:
+    void ringBell(std::function<void()> whenNotPlayed) override
+    {
+        ++rings;
+        notPlayed = std::move(whenNotPlayed);
+    }
+    int rings = 0;
+    std::function<void()> notPlayed; // of the last ring
 };
 
 class CountingBeeper final : public Beeper {

@@ -6,21 +6,18 @@
 
 #include "window/sound/pcm_clip.h"
 
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
-
-struct pa_simple;
 
 namespace bingo::testing {
 
 // Records a source (a sink's monitor) of a server from the moment it is
-// made, and tells when each recorded sample arrived.
+// made, and tells when each recorded sample arrived. Nothing of it waits
+// on the server without a bound: a server that does not answer leaves its
+// reader behind, holding what it uses, until the server goes.
 class MonitorRecorder {
 public:
     using Clock = std::chrono::steady_clock;
@@ -33,40 +30,26 @@ public:
     MonitorRecorder(const MonitorRecorder&) = delete;
     MonitorRecorder& operator=(const MonitorRecorder&) = delete;
 
-    bool recording() const { return stream_ != nullptr; }
-    const std::string& problem() const { return problem_; }
+    bool recording() const;
+    // Why it does not record, or why the last recordFor() came back false.
+    std::string problem() const;
 
     std::vector<std::int16_t> samples() const;
     std::size_t size() const;
     // Waits until the recording is span longer than it is now; false when
-    // the server stopped sending sound first.
+    // the server stopped sending sound first, or sent it far slower than
+    // it plays.
     bool recordFor(std::chrono::milliseconds span);
     std::size_t samplesIn(std::chrono::milliseconds span) const;
-    // When the block holding sample index arrived: the server had mixed
-    // the sample by then.
-    Clock::time_point arrivalOf(std::size_t index) const;
     // When the server mixed the sample at index, as near as the recording
     // tells: its block arrived once its last sample was mixed.
     Clock::time_point mixedAt(std::size_t index) const;
 
-private:
-    void run();
+    struct Shared;
 
+private:
     PcmFormat format_;
-    std::chrono::milliseconds blockSpan_;
-    pa_simple* stream_ = nullptr;
-    std::string problem_;
-    mutable std::mutex mutex_;
-    std::condition_variable grown_;
-    bool ended_ = false;
-    std::vector<std::int16_t> samples_;
-    struct Block {
-        std::size_t end; // index after its last sample
-        Clock::time_point arrival;
-    };
-    std::vector<Block> blocks_;
-    std::atomic<bool> stopping_ = false;
-    std::thread reader_;
+    std::shared_ptr<Shared> shared_;
 };
 
 } // namespace bingo::testing

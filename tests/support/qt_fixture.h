@@ -33,7 +33,8 @@ namespace bingo {
 // platform goes, as in the program.
 struct QtFixture : ::testing::Test {
     RecordingSoundPlayer sound;
-    QtPlatform qt{sound};
+    RecordingBellPlayer bell;
+    QtPlatform qt{sound, bell};
     std::vector<std::unique_ptr<Form>> forms;
 
     ~QtFixture() override

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
+#include <utility>
 
 namespace bingo::testing {
 
@@ -27,6 +29,12 @@ constexpr double alike = 0.8;
 constexpr double softest = 0.25, loudest = 4;
 // How far a block may sit from where the one before it was found.
 constexpr std::size_t slip = 400;
+// PipeWire's graph cycle, 1024 frames at 48000 Hz, in samples at 44100 Hz.
+constexpr std::size_t graphCycle = 1024 * 44100 / 48000;
+// How far the clip may move at a hole: a server whose graph misses a cycle
+// under load plays a cycle of silence in place of the clip's sound there,
+// and a recording through pipewire-pulse may hold a cycle more.
+constexpr std::size_t hole = 2 * graphCycle + slip;
 
 // Normalised correlation of clip[c..c+n) and recording[r..r+n), and the
 // recording's loudness against the clip's there.
@@ -119,6 +127,20 @@ std::optional<Hearing> findHearing(std::span<const std::int16_t> recording, cons
         hearing.heard = std::min(block, soundLength(clip));
         std::size_t offset = hearing.start;
         const std::size_t length = soundLength(clip);
+        // The shift within reach of offset that matches block at best.
+        const auto bestShift = [&](std::size_t at, std::size_t n, std::size_t reach) {
+            double best = 0;
+            std::size_t bestOffset = offset;
+            for (std::size_t shifted = offset > reach ? offset - reach : 0;
+                 shifted <= offset + reach && shifted + at + n <= recording.size(); ++shifted) {
+                const auto l = likeness(samples, at, recording, shifted + at, n);
+                if (l.shape > best && l.gain > softest && l.gain < loudest) {
+                    best = l.shape;
+                    bestOffset = shifted;
+                }
+            }
+            return std::pair{best >= alike, bestOffset};
+        };
         for (std::size_t at = block; at < length; at += block) {
             const std::size_t n = std::min(block, length - at);
             bool heard = false;
@@ -126,18 +148,10 @@ std::optional<Hearing> findHearing(std::span<const std::int16_t> recording, cons
             if (quietBlock(samples, at, n)) {
                 heard = offset + at + n <= recording.size() && quietBlock(recording, offset + at, n);
             } else {
-                double best = 0;
-                for (std::size_t shifted = offset > slip ? offset - slip : 0;
-                     shifted <= offset + slip; ++shifted) {
-                    if (shifted + at + n > recording.size())
-                        break;
-                    const auto l = likeness(samples, at, recording, shifted + at, n);
-                    if (l.shape > best && l.gain > softest && l.gain < loudest) {
-                        best = l.shape;
-                        bestOffset = shifted;
-                    }
-                }
-                heard = best >= alike;
+                std::tie(heard, bestOffset) = bestShift(at, n, slip);
+                // Past a hole, the clip goes on a cycle or two away.
+                if (!heard)
+                    std::tie(heard, bestOffset) = bestShift(at, n, hole);
             }
             if (!heard) {
                 ++hearing.missed;
@@ -145,7 +159,8 @@ std::optional<Hearing> findHearing(std::span<const std::int16_t> recording, cons
             }
             offset = bestOffset;
             hearing.heard = at + n;
-            hearing.drift = offset - hearing.start;
+            hearing.drift =
+                static_cast<std::ptrdiff_t>(offset) - static_cast<std::ptrdiff_t>(hearing.start);
         }
         return hearing;
     }

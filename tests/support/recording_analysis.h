@@ -6,6 +6,8 @@
 
 #include "window/sound/pcm_clip.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,15 +27,35 @@ std::size_t soundLength(const PcmClip& clip);
 struct Hearing {
     std::size_t start = 0; // index in the recording of the clip's first sample
     std::size_t heard = 0; // how many of the clip's samples follow there, block by block
-    std::size_t drift = 0;  // how much later than its start its last block heard lies
-    std::size_t missed = 0; // 10 ms blocks before that not found
+    std::ptrdiff_t drift = 0; // how much later than its start its last block heard lies
+    std::size_t missed = 0;   // 10 ms blocks before that not found
 
-    std::size_t end() const { return start + drift + heard; }
-    // Heard to its last sound, all but a few blocks lost on the way to the
-    // recording (not to the ear: a cut sound loses every block after it).
+    std::size_t end() const
+    {
+        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(start + heard) + drift);
+    }
+    // Heard to its last sound, all but a few blocks lost (by a server whose
+    // graph missed a cycle under load, or on the way to the recording); a
+    // cut sound loses every block after the cut.
     bool whole(const PcmClip& clip) const
     {
-        return heard >= soundLength(clip) && missed * 441 * 20 <= soundLength(clip);
+        return heard >= soundLength(clip) && missed <= blocksThatMayBeLost(soundLength(clip));
+    }
+    // The same while another sound played beside it: where both sounded at
+    // once neither is heard as it was made, so those blocks may be lost too.
+    // Its end must be clear of the other: a sound covered to its end cannot
+    // be told from a cut one.
+    bool wholeBeside(const PcmClip& clip, const PcmClip& other) const
+    {
+        return heard >= soundLength(clip) &&
+               missed <= blocksThatMayBeLost(soundLength(clip)) + soundLength(other) / 441;
+    }
+
+    // One block in twenty, and on a short sound still the two to four that
+    // one missed cycle of PipeWire's graph costs.
+    static std::size_t blocksThatMayBeLost(std::size_t length)
+    {
+        return std::max<std::size_t>(length / (441 * 20), 4);
     }
 };
 

@@ -18,6 +18,8 @@ namespace bingo::testing {
 enum class ServerConfiguration { PulseAudio, PulseAudioAt48kHz, PipeWire };
 
 std::string nameOf(ServerConfiguration configuration);
+// As tests/support/sound_server.sh names it: pulse, pulse48k or pipewire.
+std::string scriptNameOf(ServerConfiguration configuration);
 inline const ServerConfiguration everyServerConfiguration[] = {
     ServerConfiguration::PulseAudio, ServerConfiguration::PulseAudioAt48kHz,
     ServerConfiguration::PipeWire};
@@ -25,7 +27,9 @@ inline const ServerConfiguration everyServerConfiguration[] = {
 // A sound server of the test's own (tests/support/sound_server.sh), in a
 // session bus and a runtime folder of its own, with the null sink "bingo_test"
 // as its default sink. It stops when the object goes; stopped, it can be
-// started again in the same place.
+// started again in the same place. Every process of it ends when it stops,
+// or with this process (killed with SIGKILL too); one still there when it
+// has stopped fails the test.
 class SoundServer {
 public:
     static constexpr const char* monitorName = "bingo_test.monitor";
@@ -54,12 +58,16 @@ public:
 
 private:
     bool startOnce();
+    // To its server processes (not its bus), as the script lists them.
+    void signalServers(int signal) const;
 
     ServerConfiguration configuration_;
     TempFolder folder_;
     std::unique_ptr<ChildProcess> script_;
+    pid_t group_ = -1; // the script's process id, also once it has ended
     std::vector<std::string> environment_;
     bool ready_ = false;
+    std::string problem_;
 };
 
 } // namespace bingo::testing

@@ -44,16 +44,15 @@ GameWindowLayout build()
         {"fraDrawn", {3360, 4080, 6015, 2175}, "Drawn Numbers"},
     };
 
-    // The message line, the current letter and number: each text is news.
+    // Each text of the message line is news; a call is told as one, "N 35"
+    // (number_call.cpp), so the current letter and number are read as shown.
     f.labels = {
         {.name = "lblMessages", .rect = {120, 120, 4335, 495}, .fore = darkRed,
          .font = {13.5, true, true}, .align = Align::Centre,
          .reader = ReaderRole::Notification},
-        {.name = "Label3", .rect = {4800, 120, 495, 495}, .fore = green, .font = {18, true, false},
-         .reader = ReaderRole::Notification},
+        {.name = "Label3", .rect = {4800, 120, 495, 495}, .fore = green, .font = {18, true, false}},
         {.name = "lblDrawnN", .rect = {5400, 120, 735, 495}, .fore = green,
-         .font = {18, true, false}, .align = Align::Centre,
-         .reader = ReaderRole::Notification},
+         .font = {18, true, false}, .align = Align::Centre},
         {.name = "Label1", .rect = {6360, 0, 1335, 615}, .text = "Current Number", .fore = blue,
          .font = {12, true, false}, .align = Align::Centre},
     };

@@ -102,6 +102,23 @@ void showMarked(ClickableLabel& cell, bool marked)
     QAccessible::updateAccessibility(&event);
 }
 
+QLabel* makeNewsReader(QWidget& parent)
+{
+    auto* news = new QLabel(&parent);
+    news->setObjectName(QStringLiteral("news"));
+    news->setTextFormat(Qt::PlainText);
+    news->hide();
+    makeAnnouncing(*news);
+    return news;
+}
+
+void announceNews(QLabel& news, const QString& text)
+{
+    const bool sameText = news.text() == text;
+    news.setText(text);
+    announce(news, sameText);
+}
+
 void announce(QLabel& label, bool sameText)
 {
     if (!QAccessible::isActive())

@@ -4,6 +4,8 @@
 
 #include "window/qt/card_keys.h"
 
+#include "window/qt/focus_outline.h"
+
 namespace bingo {
 
 namespace {
@@ -58,6 +60,7 @@ void CardKeys::addCard(std::vector<ClickableLabel*> cells)
         cell->setFocusPolicy(Qt::ClickFocus);
         cell->onFocusIn = [&self, cell] { makeStop(self, cell); };
         cell->onArrow = [&self, cell](Qt::Key key) {
+            showFocusFromKeys(*cell);
             neighbour(self.cells, cell, key)->setFocus(Qt::OtherFocusReason);
         };
     }

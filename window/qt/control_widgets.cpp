@@ -4,11 +4,15 @@
 
 #include "window/qt/control_widgets.h"
 
+#include "window/qt/focus_outline.h"
+#include "window/qt/players_language.h"
 #include "window/qt/qt_look.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace bingo {
 
@@ -68,7 +72,7 @@ void ClickableLabel::keyPressEvent(QKeyEvent* event)
 void ClickableLabel::paintEvent(QPaintEvent* event)
 {
     QLabel::paintEvent(event);
-    if (!hasFocus())
+    if (!showsFocus(*this))
         return;
     QPainter painter(this);
     QPen pen(palette().color(QPalette::WindowText), 1, Qt::DotLine);
@@ -101,6 +105,18 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    // As QPushButton paints itself, with the style's focus rectangle only
+    // where the focus is shown.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (!showsFocus(*this))
+        option.state &= ~QStyle::State_HasFocus;
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
 ClickableLabel* makeLabelWidget(const LabelSpec& design, QWidget& parent)
 {
     auto* widget = new ClickableLabel(&parent);
@@ -118,7 +134,7 @@ ClickableLabel* makeLabelWidget(const LabelSpec& design, QWidget& parent)
 
 QGroupBox* makeFrameWidget(const FrameSpec& design, QWidget& parent)
 {
-    auto* widget = new QGroupBox(QString::fromStdString(design.caption), &parent);
+    auto* widget = new QGroupBox(inPlayersLanguage(design.caption), &parent);
     widget->setObjectName(widgetName(design.name, -1));
     widget->setGeometry(pixelRect(design.rect));
     // Styles draw the caption in one role or the other; the labels inside
@@ -145,7 +161,7 @@ void showLabel(const Label& label, QLabel& widget)
     // This runs after every set of every property, so only what changed is
     // handed to Qt: a new text costs a relayout, a new palette a resolve and
     // a change event, and New sets four properties on each of 120 cells.
-    const QString text = QString::fromStdString(label.text());
+    const QString text = inPlayersLanguage(label.text());
     if (widget.text() != text)
         widget.setText(text);
     const QColor back = qtColour(label.backColour());
@@ -167,7 +183,7 @@ void showFrame(const Frame& frame, QGroupBox& widget) { widget.setVisible(frame.
 
 void showButton(const Button& button, QPushButton& widget)
 {
-    widget.setText(QString::fromStdString(button.text()));
+    widget.setText(inPlayersLanguage(button.text()));
     widget.setEnabled(button.enabled());
 }
 

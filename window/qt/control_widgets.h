@@ -26,7 +26,8 @@ namespace bingo {
 // double-click, which the game does not handle, and a press dragged off the
 // label before its release is no click. A label that takes the focus also
 // clicks on Space or Enter, and draws the focus as a dotted outline in its
-// text colour, leaving its own colours as its control holds them.
+// text colour where its window shows the focus (focus_outline.h), leaving its
+// own colours as its control holds them.
 class ClickableLabel final : public QLabel {
 public:
     using QLabel::QLabel;
@@ -48,13 +49,15 @@ private:
     bool pressed_ = false;
 };
 
-// A button that Enter presses as well as Space, wherever it stands.
+// A button that Enter presses as well as Space, wherever it stands, and that
+// draws the style's focus rectangle only where its window shows the focus.
 class CommandButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 ClickableLabel* makeLabelWidget(const LabelSpec& design, QWidget& parent);

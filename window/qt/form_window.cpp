@@ -6,8 +6,10 @@
 
 #include "window/qt/accessible_widgets.h"
 #include "window/qt/control_widgets.h"
+#include "window/qt/focus_outline.h"
 #include "window/qt/game_pictures.h"
 #include "window/qt/menu_bar.h"
+#include "window/qt/players_language.h"
 #include "window/qt/qt_look.h"
 
 #include <QCloseEvent>
@@ -32,15 +34,15 @@ Label& labelOf(Form& form, const LabelSpec& design)
     return design.index < 0 ? form.label(design.name) : form.labels(design.name)[design.index];
 }
 
-// What the game says of a control, handed to screen readers. Qt tells them
-// of every name set, also of the same name, so only a change is set; an
-// empty name leaves Qt's own (the text, the caption).
+// What the game says of a control, in the player's language, handed to
+// screen readers. Qt tells them of every name set, also of the same name, so
+// only a change is set; an empty name leaves Qt's own (the text, the caption).
 void describe(QWidget& widget, const ReaderView& view)
 {
-    const QString name = QString::fromStdString(view.name);
+    const QString name = inPlayersLanguage(view.name);
     if (widget.accessibleName() != name)
         widget.setAccessibleName(name);
-    const QString description = QString::fromStdString(view.description);
+    const QString description = inPlayersLanguage(view.description);
     if (widget.accessibleDescription() != description)
         widget.setAccessibleDescription(description);
 }
@@ -67,6 +69,7 @@ FormWindow::FormWindow(Form& form)
     setObjectName(QString::fromStdString(layout.name));
     setWindowKind(layout);
     buildMenus(layout);
+    hideFocusOnMousePresses();
 
     // The layout's size is the client area, below the menu bar.
     const QSize outer(clientWidth_, pixels(layout.clientHeight) + menuBarHeight());
@@ -116,8 +119,7 @@ void FormWindow::setWindowKind(const FormLayout& layout)
     setWindowFlags(flags);
     // Qt puts the program's name on a window with an empty title; a blank
     // keeps the title bar bare.
-    setWindowTitle(layout.title.empty() ? QStringLiteral(" ")
-                                        : QString::fromStdString(layout.title));
+    setWindowTitle(layout.title.empty() ? QStringLiteral(" ") : inPlayersLanguage(layout.title));
     if (layout.hasIcon)
         setWindowIcon(gameWindowIcon());
 }
@@ -171,7 +173,7 @@ void FormWindow::buildClientArea(const FormLayout& layout)
             // too, at once: a handler that writes two texts has both spoken.
             makeAnnouncing(*widget);
             label.setTextObserver([widget, &label] {
-                const bool sameText = widget->text() == QString::fromStdString(label.text());
+                const bool sameText = widget->text() == inPlayersLanguage(label.text());
                 showLabel(label, *widget);
                 announce(*widget, sameText);
             });
@@ -196,6 +198,10 @@ void FormWindow::buildClientArea(const FormLayout& layout)
                 handleInput([&label] { label.click(); });
         };
     }
+    QLabel* news = makeNewsReader(*client_);
+    form_->setAnnouncer([news](const std::string& text) {
+        announceNews(*news, QString::fromStdString(text));
+    });
     std::vector<QWidget*> buttons;
     for (const ButtonSpec& design : layout.buttons) {
         QPushButton* widget = makeButtonWidget(design, *client_);
@@ -287,6 +293,7 @@ void FormWindow::detach()
     for (Label* label : announcing_)
         label->setTextObserver({});
     announcing_.clear();
+    form_->setAnnouncer({});
     followers_.clear();
     stale_.clear();
     form_->setObserver({});

@@ -4,6 +4,8 @@
 
 #include "window/qt/menu_bar.h"
 
+#include "window/qt/players_language.h"
+
 #include <QKeySequence>
 
 namespace bingo {
@@ -14,13 +16,13 @@ std::vector<BuiltMenu> buildMenus(QMenuBar& bar, const std::vector<MenuSpec>& me
     bar.setNativeMenuBar(false);
     std::vector<BuiltMenu> built;
     for (const MenuSpec& design : menus) {
-        BuiltMenu menu{bar.addMenu(QString::fromStdString(design.caption)), {}};
+        BuiltMenu menu{bar.addMenu(inPlayersLanguage(design.caption)), {}};
         menu.menu->setObjectName(QString::fromStdString(design.name));
         int index = 0;
         for (const MenuItemSpec& item : design.items) {
             QAction* action = item.caption == "-"
                                   ? menu.menu->addSeparator()
-                                  : menu.menu->addAction(QString::fromStdString(item.caption));
+                                  : menu.menu->addAction(inPlayersLanguage(item.caption));
             action->setObjectName(
                 QString::fromStdString(design.itemName + "(" + std::to_string(index++) + ")"));
             if (!item.shortcut.empty())

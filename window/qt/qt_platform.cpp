@@ -7,10 +7,41 @@
 #include <QApplication>
 
 #include <chrono>
+#include <utility>
 
 namespace bingo {
 
-void QtBeeper::beep() { QApplication::beep(); }
+QtBeeper::QtBeeper(std::function<void()> windowSystemBell)
+    : windowSystemBell_(std::move(windowSystemBell))
+{
+}
+
+QtBeeper::QtBeeper(BellPlayer& bell, std::function<void()> windowSystemBell)
+    : bell_(&bell), windowSystemBell_(std::move(windowSystemBell))
+{
+}
+
+void QtBeeper::start(BellPlayer& bell)
+{
+    bell_ = &bell;
+    if (std::exchange(held_, false))
+        beep();
+}
+
+void QtBeeper::beep()
+{
+    if (bell_ == nullptr) {
+        held_ = true;
+        return;
+    }
+    // The application outlives the sound player, which calls this no more
+    // once it has ended; an event still posted then goes with it.
+    bell_->ringBell([ring = windowSystemBell_] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), ring, Qt::QueuedConnection);
+    });
+}
+
+void QtBeeper::defaultBell() { QApplication::beep(); }
 
 std::uint64_t SystemClock::now()
 {
@@ -19,18 +50,19 @@ std::uint64_t SystemClock::now()
         std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
 }
 
-QtPlatform::QtPlatform(std::function<std::unique_ptr<SoundPlayer>()> startSound)
+QtPlatform::QtPlatform(std::function<SoundOutput()> startSound)
     : platform_{scheduler_, sound_, beeper_, clock_, windows_}
 {
     windows_.afterFirstDrawing([this, startSound = std::move(startSound)] {
-        ownSound_ = startSound();
-        sound_.start(*ownSound_);
+        const SoundOutput output = startSound();
+        sound_.start(output.sound);
+        beeper_.start(output.bell);
     });
 }
 
-QtPlatform::QtPlatform(SoundPlayer& sound) : platform_{scheduler_, sound_, beeper_, clock_, windows_}
+QtPlatform::QtPlatform(SoundPlayer& sound, BellPlayer& bell)
+    : QtPlatform([&sound, &bell] { return SoundOutput{sound, bell}; })
 {
-    windows_.afterFirstDrawing([this, &sound] { sound_.start(sound); });
 }
 
 } // namespace bingo

@@ -16,30 +16,27 @@ namespace {
 const QEvent::Type soundRequest = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 struct SoundRequest final : QEvent {
-    SoundRequest(std::string clip, bool last)
-        : QEvent(soundRequest), clip(std::move(clip)), last(last)
-    {
-    }
-    std::string clip;
+    SoundRequest(Cue cue, bool last) : QEvent(soundRequest), cue(cue), last(last) {}
+    Cue cue;
     bool last; // the second time round
 };
 
 } // namespace
 
-void SoundAfterRedraw::play(const std::string& clipName)
+void SoundAfterRedraw::play(Cue cue)
 {
     if (player_ == nullptr) {
-        held_.push_back(clipName);
+        held_.push_back(cue);
         return;
     }
-    QCoreApplication::postEvent(this, new SoundRequest(clipName, false), Qt::LowEventPriority);
+    QCoreApplication::postEvent(this, new SoundRequest(cue, false), Qt::LowEventPriority);
 }
 
 void SoundAfterRedraw::start(SoundPlayer& player)
 {
     player_ = &player;
-    for (const std::string& clip : std::exchange(held_, {}))
-        play(clip);
+    for (const Cue cue : std::exchange(held_, {}))
+        play(cue);
 }
 
 void SoundAfterRedraw::customEvent(QEvent* event)
@@ -48,9 +45,9 @@ void SoundAfterRedraw::customEvent(QEvent* event)
         return QObject::customEvent(event);
     auto& request = static_cast<SoundRequest&>(*event);
     if (request.last)
-        player_->play(request.clip);
+        player_->play(request.cue);
     else
-        QCoreApplication::postEvent(this, new SoundRequest(std::move(request.clip), true),
+        QCoreApplication::postEvent(this, new SoundRequest(request.cue, true),
                                     Qt::LowEventPriority);
 }
 

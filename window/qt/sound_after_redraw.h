@@ -8,7 +8,6 @@
 
 #include <QObject>
 
-#include <string>
 #include <vector>
 
 namespace bingo {
@@ -27,7 +26,7 @@ namespace bingo {
 // compete with that drawing.
 class SoundAfterRedraw final : public QObject, public SoundPlayer {
 public:
-    void play(const std::string& clipName) override;
+    void play(Cue cue) override;
     // From now on sounds go to player, the ones held first.
     void start(SoundPlayer& player);
 
@@ -36,7 +35,7 @@ protected:
 
 private:
     SoundPlayer* player_ = nullptr;
-    std::vector<std::string> held_;
+    std::vector<Cue> held_;
 };
 
 } // namespace bingo

@@ -12,11 +12,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 namespace bingo {
 
@@ -30,6 +32,8 @@ struct CanberraPlayer::Shared {
     std::mutex mutex;
     std::condition_variable wake;
     std::optional<std::string> pending;
+    // The bell asked for, with what to do where it cannot be played.
+    std::optional<std::function<void()>> bell;
     bool stopping = false;
     bool ended = false;
     std::condition_variable endedSignal;
@@ -37,8 +41,14 @@ struct CanberraPlayer::Shared {
 
 namespace {
 
-// Every sound plays under this one id, so cancelling it stops any of them.
+// Every clip plays under this one id, so cancelling it stops any of them.
 constexpr std::uint32_t soundId = 1;
+// The bell plays under its own, so that it and the clips do not cut each
+// other, as a system beep and a program's sounds do not.
+constexpr std::uint32_t bellId = 2;
+// The sound theme's event for the bell; themes without a sound of that
+// name give their "bell" (libcanberra drops the name's last parts in turn).
+constexpr const char* bellEvent = "bell-window-system";
 // How long a cancel is given to reach the server at the end.
 constexpr auto cancelTime = std::chrono::milliseconds(20);
 // How long ending the program waits for the worker to finish a call.
@@ -97,6 +107,16 @@ const Canberra* canberra(std::string& missingWhy)
     return opened ? &*opened : nullptr;
 }
 
+// libcanberra loads and unloads its backends through libltdl, which is not
+// thread-safe: one player's context opening while another's closes reads
+// what the other just freed. Every player in the process takes this lock
+// to create, open or destroy a context.
+std::mutex& contextLifetimeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
 // Only a plain file name is looked up, so nothing outside the folder is read.
 bool isPlainFileName(const std::string& name)
 {
@@ -146,19 +166,26 @@ public:
                 return nullptr;
             }
         }
-        if (int error = ca_->create(&context_); error < 0) {
-            context_ = nullptr;
-            tell({}, "no sound", error);
-            return nullptr;
+        const char* failure = nullptr;
+        int error = 0;
+        {
+            std::lock_guard lifetime(contextLifetimeLock());
+            if (error = ca_->create(&context_); error < 0) {
+                context_ = nullptr;
+                failure = "no sound";
+            } else {
+                // The sound server shows the game's streams as the desktop entry does.
+                ca_->changeProps(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
+                                        CA_PROP_APPLICATION_ID, BINGO_APP_ID,
+                                        CA_PROP_APPLICATION_ICON_NAME, BINGO_APP_ID, nullptr);
+                if (error = ca_->open(context_); error < 0) {
+                    failure = "no sound device";
+                    destroy();
+                }
+            }
         }
-        // The sound server shows the game's streams as the desktop entry does.
-        ca_->changeProps(context_, CA_PROP_APPLICATION_NAME, "Tarnwick Bingo",
-                         CA_PROP_APPLICATION_ID, BINGO_APP_ID, CA_PROP_APPLICATION_ICON_NAME,
-                         BINGO_APP_ID, nullptr);
-        if (int error = ca_->open(context_); error < 0) {
-            tell({}, "no sound device", error);
-            close();
-        }
+        if (failure)
+            tell({}, failure, error);
         return context_;
     }
     void close()
@@ -166,8 +193,8 @@ public:
         if (!context_)
             return;
         ca_->cancel(context_, soundId);
-        ca_->destroy(context_);
-        context_ = nullptr;
+        std::lock_guard lifetime(contextLifetimeLock());
+        destroy();
     }
     // At the end of the program the sound still playing ends too. The
     // server plays a cached sound on without us, and libcanberra sends the
@@ -176,12 +203,17 @@ public:
     {
         if (!context_)
             return;
-        int playing = 0;
-        ca_->playing(context_, soundId, &playing);
-        if (playing) {
-            ca_->cancel(context_, soundId);
-            std::this_thread::sleep_for(cancelTime);
+        bool cancelled = false;
+        for (const std::uint32_t id : {soundId, bellId}) {
+            int playing = 0;
+            ca_->playing(context_, id, &playing);
+            if (playing) {
+                ca_->cancel(context_, id);
+                cancelled = true;
+            }
         }
+        if (cancelled)
+            std::this_thread::sleep_for(cancelTime);
         close();
     }
     // clip may be empty; "\"click.wav\" is not played: Not found".
@@ -197,6 +229,13 @@ public:
     }
 
 private:
+    // With the lifetime lock held.
+    void destroy()
+    {
+        ca_->destroy(context_);
+        context_ = nullptr;
+    }
+
     const SoundReport& report_;
     const Canberra* ca_ = nullptr;
     ca_context* context_ = nullptr;
@@ -219,8 +258,32 @@ bool cache(Connection& connection, const std::filesystem::path& file)
     return true;
 }
 
-void play(Connection& connection, const std::filesystem::path& folder, const std::string& clip)
+// Once the player ends, a lost connection is not made again: a worker left
+// behind would otherwise play into whatever server came next.
+bool ending(CanberraPlayer::Shared& shared)
 {
+    std::lock_guard lock(shared.mutex);
+    return shared.stopping;
+}
+
+// Starts a sound on context; a connection lost since the last sound is
+// made afresh and the sound started once more.
+int startSound(Connection& connection, CanberraPlayer::Shared& shared, ca_context* context,
+               const std::function<int(ca_context*)>& start)
+{
+    int error = start(context);
+    if ((error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED ||
+         error == CA_ERROR_DESTROYED) && !ending(shared)) {
+        connection.close();
+        context = connection.get();
+        error = context ? start(context) : CA_ERROR_NOTAVAILABLE;
+    }
+    return error;
+}
+
+void play(Connection& connection, CanberraPlayer::Shared& shared, const std::string& clip)
+{
+    const auto& folder = shared.folder;
     ca_context* context = connection.get();
     if (context)
         connection.ca().cancel(context, soundId);
@@ -230,27 +293,46 @@ void play(Connection& connection, const std::filesystem::path& folder, const std
         connection.tell(clip, "is not played", CA_ERROR_NOTFOUND);
         return;
     }
+    if (!context)
+        return;
     // A clip not cached yet (or no longer, the server having started again)
     // is cached first, then played from the cache.
-    const auto start = [&](ca_context* to) {
+    const int error = startSound(connection, shared, context, [&](ca_context* to) {
         return connection.ca().play(to, soundId, CA_PROP_EVENT_ID, name->c_str(),
                                CA_PROP_MEDIA_FILENAME, file.c_str(),
                                CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
-    };
-    if (!context)
-        return;
-    int error = start(context);
-    if (error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED ||
-        error == CA_ERROR_DESTROYED) {
-        // The connection was lost since the last sound: once more afresh.
-        connection.close();
-        context = connection.get();
-        error = context ? start(context) : CA_ERROR_NOTAVAILABLE;
-    }
+    });
     if (error < 0) {
         connection.tell(clip, "is not played", error);
         connection.close();
     }
+}
+
+// The bell is looked up in the sound theme and kept in the server's cache
+// under its event id, as the desktop's own bell is, for the next time.
+void ringBell(Connection& connection, CanberraPlayer::Shared& shared,
+              const std::function<void()>& notPlayed)
+{
+    ca_context* context = connection.get();
+    int error = CA_ERROR_NOTAVAILABLE;
+    if (context) {
+        connection.ca().cancel(context, bellId);
+        error = startSound(connection, shared, context, [&connection](ca_context* to) {
+            return connection.ca().play(to, bellId, CA_PROP_EVENT_ID, bellEvent,
+                                   CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+        });
+        if (error < 0) {
+            connection.tell(bellEvent, "is not played", error);
+            // A theme without the sound leaves the connection as good as it was.
+            if (error != CA_ERROR_NOTFOUND)
+                connection.close();
+        }
+    }
+    if (error >= 0)
+        return;
+    std::lock_guard lock(shared.mutex);
+    if (!shared.stopping && notPlayed)
+        notPlayed();
 }
 
 void runWorker(const std::shared_ptr<CanberraPlayer::Shared>& shared)
@@ -262,10 +344,12 @@ void runWorker(const std::shared_ptr<CanberraPlayer::Shared>& shared)
                                           shared->clipsToCache.rend());
         for (;;) {
             std::optional<std::string> request;
+            std::optional<std::function<void()>> bell;
             {
                 std::unique_lock lock(shared->mutex);
                 shared->wake.wait(lock, [&] {
-                    return shared->stopping || shared->pending || !uncached.empty();
+                    return shared->stopping || shared->pending || shared->bell ||
+                           !uncached.empty();
                 });
                 if (shared->stopping) {
                     lock.unlock();
@@ -273,10 +357,14 @@ void runWorker(const std::shared_ptr<CanberraPlayer::Shared>& shared)
                     break;
                 }
                 request.swap(shared->pending);
+                bell.swap(shared->bell);
             }
             // A sound asked for comes before the caching of the rest.
-            if (request) {
-                play(connection, shared->folder, *request);
+            if (request || bell) {
+                if (bell)
+                    ringBell(connection, *shared, *bell);
+                if (request)
+                    play(connection, *shared, *request);
             } else {
                 // With no sound system, the next sound tries again.
                 if (cache(connection, shared->folder / uncached.back()))
@@ -313,11 +401,22 @@ CanberraPlayer::~CanberraPlayer()
     shared_->endedSignal.wait_for(lock, endingLimit, [&] { return shared_->ended; });
 }
 
-void CanberraPlayer::play(const std::string& clipName)
+void CanberraPlayer::play(Cue cue) { playClip(clipName(cue)); }
+
+void CanberraPlayer::playClip(const std::string& clipName)
 {
     {
         std::lock_guard lock(shared_->mutex);
         shared_->pending = clipName;
+    }
+    shared_->wake.notify_one();
+}
+
+void CanberraPlayer::ringBell(std::function<void()> notPlayed)
+{
+    {
+        std::lock_guard lock(shared_->mutex);
+        shared_->bell = std::move(notPlayed);
     }
     shared_->wake.notify_one();
 }

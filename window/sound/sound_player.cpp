@@ -36,7 +36,7 @@ std::filesystem::path programDataFolder()
     return std::filesystem::is_directory(installed, error) ? installed : folder;
 }
 
-std::unique_ptr<SoundPlayer> makeSoundPlayer(const std::filesystem::path& dataFolder)
+std::unique_ptr<CanberraPlayer> makeSoundPlayer(const std::filesystem::path& dataFolder)
 {
     std::vector<std::string> clips;
     for (const CueClip& cue : cueClips)

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "window/toolkit/platform.h"
+#include "window/sound/canberra_player.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,9 +18,9 @@ std::filesystem::path programDataFolder();
 
 // The program's one sound player, over the clips of dataFolder: it loads
 // the sound library, and the clip of every cue is cached once the sound
-// server answers. It returns at once and never waits on the sound device.
-// The sound libraries are left as they come, environment and all
-// (docs/sound.md says what they keep on disk).
-std::unique_ptr<SoundPlayer> makeSoundPlayer(const std::filesystem::path& dataFolder);
+// server answers. It rings the desktop's bell too. It returns at once and
+// never waits on the sound device. The sound libraries are left as they
+// come, environment and all (docs/sound.md says what they keep on disk).
+std::unique_ptr<CanberraPlayer> makeSoundPlayer(const std::filesystem::path& dataFolder);
 
 } // namespace bingo

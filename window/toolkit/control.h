@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "window/toolkit/phrase.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -14,9 +16,9 @@ namespace bingo {
 // A cell's mark is only its colour and the demo's pattern only the squares'
 // colours, so the game says what they mean; the binding passes it on.
 struct ReaderView {
-    std::string name{};        // empty: what the control shows (its text, a frame's caption)
-    std::string description{};
-    bool checked = false;      // for a label laid out as a check box
+    Phrase name{};        // empty: what the control shows (its text, a frame's caption)
+    Phrase description{};
+    bool checked = false; // for a label laid out as a check box
 };
 
 // What every control shares: its name and index in its window, the one

@@ -14,6 +14,7 @@
 #include "window/toolkit/platform.h"
 #include "window/toolkit/timer.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -60,6 +61,19 @@ public:
 
     void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
+    // News for screen readers that no one control's text carries, in the
+    // game's words ("N 35"), spoken whatever has the focus. The binding
+    // passes each on as it comes; with no binding it goes nowhere.
+    void announce(const std::string& news) const
+    {
+        if (announcer_)
+            announcer_(news);
+    }
+    void setAnnouncer(std::function<void(const std::string&)> announcer)
+    {
+        announcer_ = std::move(announcer);
+    }
+
     std::function<void()> onLoad;
     // The window system's close command (the title bar's close box).
     std::function<void()> onClose;
@@ -83,6 +97,7 @@ private:
     std::map<std::string, Timer> timers_;
     std::map<std::string, HiddenList> lists_;
     std::function<void()> observer_;
+    std::function<void(const std::string&)> announcer_;
     double left_ = 0;
     double top_ = 0;
     bool loaded_ = false;

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 
 // The world outside the controls, handed in at start. Production wires these
 // to Qt and the sound device; tests hand in a fake with virtual time.
@@ -41,16 +40,24 @@ public:
     virtual ~SoundPlayer() = default;
     // Starts the cue's clip and returns at once; a new clip stops the one
     // still playing. A clip that cannot be played is silently skipped.
-    void play(Cue cue) { play(std::string(clipName(cue))); }
-    // The same for a clip of the program's data folder by its file name:
-    // what players implement, and what their tests feed damaged files by.
-    virtual void play(const std::string& clipName) = 0;
+    virtual void play(Cue cue) = 0;
 };
 
+// The system beep, started and forgotten.
 class Beeper {
 public:
     virtual ~Beeper() = default;
     virtual void beep() = 0;
+};
+
+// The desktop's own bell sound, which the window system's beeper rings.
+// It plays beside the cues: neither cuts the other. Where no bell sound can
+// be played, notPlayed runs, on whichever thread found out; it must return
+// at once.
+class BellPlayer {
+public:
+    virtual ~BellPlayer() = default;
+    virtual void ringBell(std::function<void()> notPlayed) = 0;
 };
 
 class Clock {

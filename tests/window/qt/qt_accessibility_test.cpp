@@ -3,18 +3,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a screen reader finds in the game window: names and states in the
-// game's words, as the game describes its controls. (The offscreen platform
-// has no accessibility bridge, so the events that carry calls and messages
-// are heard over AT-SPI by the end-to-end test.)
+// game's words, as the game describes its controls, and the news it is told.
+// (The offscreen platform has no accessibility bridge: the events are caught
+// here before one, and heard over AT-SPI and by Orca end to end.)
 #include "tests/support/qt_fixture.h"
 
 #include "card_grid/game_window.h"
+#include "play/number_call.h"
 #include "startup/game_handlers.h"
+#include "tests/support/game_table.h"
 
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <tuple>
 
 using namespace bingo;
 
@@ -109,17 +116,72 @@ TEST_F(Accessibility, PlayerCellIsACheckBoxCheckedWhileMarkedThatPressClicks)
               QAccessible::StaticText);
 }
 
-TEST_F(Accessibility, CallsAndTheMessageLineAreNotificationsNamedByTheirText)
+TEST_F(Accessibility, TheMessageLineIsANotificationTheCallsLabelsAreReadAsShown)
 {
-    for (const char* name : {"lblDrawnN", "Label3", "lblMessages"}) {
-        form.label(name).setText("42");
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget<QWidget>(window, name));
-        ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->role(), QAccessible::Notification) << name;
-        EXPECT_EQ(face->text(QAccessible::Name), "42") << name;
+    form.label("lblMessages").setText("No bingo");
+    form.label("lblDrawnN").setText("35");
+    form.label("Label3").setText("N");
+    const std::vector<std::tuple<const char*, QAccessible::Role, std::string>> expected{
+        {"lblMessages", QAccessible::Notification, "No bingo"},
+        {"lblDrawnN", QAccessible::StaticText, "35"},
+        {"Label3", QAccessible::StaticText, "N"},
+        {"Label1", QAccessible::StaticText, "Current Number"},
+    };
+    for (const auto& [name, role, text] : expected) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&widget<QWidget>(window, name))->role(), role)
+            << name;
+        EXPECT_EQ(nameOf(name), text) << name;
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(&widget<QWidget>(window, "Label1"))->role(),
-              QAccessible::StaticText);
+}
+
+// What a screen reader would be sent while one is running: the shown
+// notifications, which Orca speaks whatever has the focus, by their names.
+struct Announcements : Accessibility {
+    static inline std::vector<std::string> heard;
+    QAccessible::UpdateHandler before = nullptr;
+
+    Announcements()
+    {
+        heard.clear();
+        before = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            QAccessibleInterface* face = event->accessibleInterface();
+            if (event->type() == QAccessible::ObjectShow && face != nullptr &&
+                face->role() == QAccessible::Notification)
+                heard.push_back(face->text(QAccessible::Name).toStdString());
+        });
+        readers().setActive(true);
+    }
+    ~Announcements() override
+    {
+        readers().setActive(false);
+        QAccessible::installUpdateHandler(before);
+    }
+    // The platform's side of accessibility, which a screen reader's bus
+    // switches on; the offscreen platform has the plain one.
+    static QPlatformAccessibility& readers()
+    {
+        return *QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+};
+
+TEST_F(Announcements, EachCallIsOneAnnouncementLetterFirst)
+{
+    game.mnuGameItem[0].click();
+    putFirst(game.lstTemp, {"35", "7", "75"});
+    heard.clear();
+    for (int call = 0; call < 3; ++call)
+        callNumber(game);
+    EXPECT_EQ(heard, (std::vector<std::string>{"N 35", "B 7", "O 75"}));
+
+    // The labels alone, set as a call sets them, tell nothing.
+    heard.clear();
+    form.label("lblDrawnN").setText("42");
+    form.label("Label3").setText("N");
+    EXPECT_EQ(heard, std::vector<std::string>{});
+    // The message line's texts are heard as ever, the same text again too.
+    form.label("lblMessages").setText("No bingo");
+    form.label("lblMessages").setText("No bingo");
+    EXPECT_EQ(heard, (std::vector<std::string>{"No bingo", "No bingo"}));
 }
 
 // A window of its own, with controls under other names than the game's: the

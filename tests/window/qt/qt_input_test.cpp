@@ -200,7 +200,7 @@ TEST_F(Input, ComputerCellsAndBoardLabelsTakeNoFocus)
         EXPECT_EQ(widget<QLabel>(window, name).focusPolicy(), Qt::NoFocus) << name;
 }
 
-TEST_F(Input, FocusIsAnOutlineThatLeavesTheCellsColours)
+TEST_F(Input, FocusMovedByAKeyIsAnOutlineThatLeavesTheCellsColours)
 {
     Label& control = form.labels("lblCard1")[3];
     control.setText("9");
@@ -209,7 +209,8 @@ TEST_F(Input, FocusIsAnOutlineThatLeavesTheCellsColours)
     QLabel& shown = cell("lblCard1(3)");
     const QPalette before = shown.palette();
     const QImage unfocused = shown.grab().toImage();
-    shown.setFocus();
+    cell("lblCard1(2)").setFocus();
+    key(Qt::Key_Down);
     ASSERT_TRUE(shown.hasFocus());
     const QImage focused = shown.grab().toImage();
     EXPECT_EQ(shown.palette(), before);

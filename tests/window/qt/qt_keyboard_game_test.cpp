@@ -8,20 +8,20 @@
 // marks it with Space, hearing each click; once a card has a line, Shift+Tab
 // reaches Bingo and Enter claims. A game the computer wins first is started
 // afresh, as a player would. And the exact way Tab, Shift+Tab and the arrows
-// take the focus round both windows.
-#include "startup/game_handlers.h"
-#include "card_grid/game_window.h"
-#include "window/qt/qt_window_system.h"
-#include "tests/support/fake_platform.h"
+// take the focus round both windows, and when the focus is drawn.
 #include "tests/support/game_table.h"
+#include "tests/support/qt_game_window.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace bingo;
 using namespace std::chrono_literals;
@@ -29,25 +29,8 @@ using namespace std::chrono_literals;
 namespace {
 
 // A game window shown on the real widgets, with the real rules behind it.
-struct KeyboardPlay {
-    explicit KeyboardPlay(const GameWindowLayout& layout) : game{layout, platform, random}
-    {
-        connectGameHandlers(game, [] {});
-        game.form.show();
-        window = windows.windowOf(game.form);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    ~KeyboardPlay() { game.form.unload(); }
-
-    VirtualScheduler scheduler;
-    RecordingSoundPlayer sound;
-    CountingBeeper beeper;
-    SettableClock clock;
-    QtWindowSystem windows;
-    Platform platform{scheduler, sound, beeper, clock, windows};
-    ClockSeededRandom random{clock};
-    GameWindow game;
-    QWidget* window = nullptr;
+struct KeyboardPlay : QtGameWindow {
+    using QtGameWindow::QtGameWindow;
 
     static std::string focused()
     {
@@ -219,6 +202,99 @@ TEST_P(FocusOrder, ArrowsWalkTheCellsOfACardAndTabComesBackToTheLastOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, FocusOrder, bothWindows(), printedName);
+
+// The focus is drawn only for a player who moves it with keys: none at the
+// start, after New or after a click; an outline once Tab or an arrow moved
+// it, on a cell or a button, gone again with the next click. The focus
+// moves as ever, so Tab after a click goes on from the clicked cell.
+class FocusOutline : public ::testing::TestWithParam<WindowCase>, public KeyboardPlay {
+protected:
+    FocusOutline() : KeyboardPlay(GetParam().layout()) {}
+
+    QWidget& shown(const char* name) const
+    {
+        auto* found = window->findChild<QWidget*>(QString::fromLatin1(name));
+        if (found == nullptr)
+            throw std::logic_error(std::string("no widget ") + name);
+        return *found;
+    }
+    void click(const char* name) const
+    {
+        QWidget& target = shown(name);
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          target.mapTo(window, target.rect().center()));
+    }
+    // The focused widget as drawn: an outline is a dotted line just inside
+    // its top and bottom edges, where a cell shows only its background and
+    // a button only its face (its bevel is the two outer lines), and the
+    // text never reaches.
+    static bool outlined()
+    {
+        const QImage drawn = QApplication::focusWidget()->grab().toImage();
+        for (int inset = 2; inset <= 3; ++inset)
+            for (int y : {inset, drawn.height() - 1 - inset})
+                for (int x = inset; x < drawn.width() - inset; ++x)
+                    if (drawn.pixel(x, y) != drawn.pixel(inset, y))
+                        return true;
+        return false;
+    }
+};
+
+TEST_P(FocusOutline, AMousePlayerSeesNoneOnTheCellsOrTheButtons)
+{
+    ASSERT_EQ(focused(), "lblCard1(0)");
+    EXPECT_FALSE(outlined()) << "on opening";
+    game.mnuGameItem[0].click();
+    ASSERT_EQ(focused(), "lblCard1(0)");
+    EXPECT_FALSE(outlined()) << "after New";
+    for (const char* name : {"lblCard1(7)", "lblCard2(13)", "cmdPauseResume", "lblCard2(13)"}) {
+        click(name);
+        ASSERT_EQ(focused(), name);
+        EXPECT_FALSE(outlined()) << "after a click on " << name;
+    }
+    game.mnuGameItem[0].click();
+    EXPECT_FALSE(outlined()) << "after a second New, on " << focused();
+}
+
+TEST_P(FocusOutline, AKeyThatMovesTheFocusShowsItAndAClickHidesIt)
+{
+    game.mnuGameItem[0].click();
+    struct Step {
+        const char* click; // or else the key
+        Qt::Key key;
+        const char* reaches;
+        bool outline;
+    };
+    const std::vector<Step> steps{
+        {"lblCard1(7)", {}, "lblCard1(7)", false},
+        {nullptr, Qt::Key_Down, "lblCard1(8)", true},
+        {"lblCard1(8)", {}, "lblCard1(8)", false}, // the focused cell itself
+        {nullptr, Qt::Key_Tab, "lblCard2(0)", true}, // on from the clicked cell
+        {"cmdPauseResume", {}, "cmdPauseResume", false},
+        {nullptr, Qt::Key_Tab, "cmdBingo", true},
+        {"lblCard2(13)", {}, "lblCard2(13)", false},
+        {nullptr, Qt::Key_Backtab, "lblCard1(8)", true},
+        {nullptr, Qt::Key_Left, "lblCard1(3)", true},
+        {nullptr, Qt::Key_Backtab, "cmdBingo", true},
+        {"cmdBingo", {}, "cmdBingo", false},
+        {nullptr, Qt::Key_Backtab, "cmdPauseResume", true},
+        {"cmdPauseResume", {}, "cmdPauseResume", false},
+        {nullptr, Qt::Key_Down, "cmdBingo", true}, // Qt's own arrows between buttons
+    };
+    for (const Step& step : steps) {
+        if (step.click != nullptr)
+            click(step.click);
+        else
+            press(step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        const std::string what = step.click != nullptr
+                                     ? std::string("a click on ") + step.click
+                                     : QKeySequence(step.key).toString().toStdString();
+        ASSERT_EQ(focused(), step.reaches) << "after " << what;
+        EXPECT_EQ(outlined(), step.outline) << "after " << what << " to " << step.reaches;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, FocusOutline, bothWindows(), printedName);
 
 struct FocusOrderOfFourCards : ::testing::Test, KeyboardPlay {
     FocusOrderOfFourCards() : KeyboardPlay(form1Layout()) {}

@@ -9,6 +9,7 @@
 #include "window/qt/game_pictures.h"
 
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
 
 #include <chrono>
@@ -201,9 +202,9 @@ TEST_F(PlatformTest, SoundsReachThePlayerInTheirOrderOnceTheRedrawAskedForWithTh
     FirstRedraw redraw(sound.played);
     cell.installEventFilter(&redraw);
     // As a click's handler does: a sound, then a change on the screen.
-    qt.platform().sound.play("click.wav");
+    qt.platform().sound.play(Cue::Click);
     form.labels("lblCard1")[3].setBackColour(palette(9));
-    qt.platform().sound.play("applause.wav");
+    qt.platform().sound.play(Cue::Applause);
     EXPECT_TRUE(sound.played.empty());
     for (int pass = 0; pass < 10 && sound.played.size() < 2; ++pass)
         QCoreApplication::processEvents();
@@ -215,7 +216,7 @@ TEST_F(PlatformTest, SoundsReachThePlayerInTheirOrderOnceTheRedrawAskedForWithTh
 // sound player, and its library, start only after that drawing.
 TEST_F(PlatformTest, SoundsAskedForBeforeTheFirstWindowIsDrawnWaitForThatDrawing)
 {
-    qt.platform().sound.play("logo.wav");
+    qt.platform().sound.play(Cue::Logo);
     for (int pass = 0; pass < 10; ++pass)
         QCoreApplication::processEvents();
     EXPECT_TRUE(sound.played.empty());
@@ -223,6 +224,34 @@ TEST_F(PlatformTest, SoundsAskedForBeforeTheFirstWindowIsDrawnWaitForThatDrawing
     ASSERT_TRUE(QTest::qWaitFor([this] { return !sound.played.empty(); }, 5000))
         << "the sound never reached the player";
     EXPECT_EQ(sound.played, std::vector<std::string>{"logo.wav"});
+}
+
+// The bell comes with the sound player, once the first window is drawn; a
+// beep before then rings once, as soon as it is there.
+TEST_F(PlatformTest, TheBeepRingsTheDesktopsBell)
+{
+    qt.platform().beeper.beep();
+    EXPECT_EQ(bell.rings, 0);
+    open(frmLogoLayout());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return bell.rings > 0; }, 5000))
+        << "the bell held for the first drawing never rang";
+    qt.platform().beeper.beep();
+    EXPECT_EQ(bell.rings, 2);
+}
+
+// The player finds out on its worker that no bell sound can be played; the
+// window system's bell is Qt's, rung on the event loop only.
+TEST_F(PlatformTest, WhereTheDesktopsBellIsNotPlayedTheWindowSystemsRingsOnTheEventLoop)
+{
+    std::vector<QThread*> rungOn;
+    QtBeeper beeper(bell, [&rungOn] { rungOn.push_back(QThread::currentThread()); });
+    beeper.beep();
+    ASSERT_EQ(bell.rings, 1);
+    ASSERT_TRUE(bell.notPlayed);
+    std::thread(bell.notPlayed).join();
+    EXPECT_TRUE(rungOn.empty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rungOn, std::vector<QThread*>{QCoreApplication::instance()->thread()});
 }
 
 TEST_F(PlatformTest, WindowToComeIsBuiltOnceTheFirstWindowIsDrawnAndIsNotLoaded)

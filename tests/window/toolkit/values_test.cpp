@@ -6,11 +6,13 @@
 #include "tests/support/fake_platform.h"
 #include "window/toolkit/colour.h"
 #include "window/toolkit/conversions.h"
+#include "window/toolkit/phrase.h"
 #include "window/toolkit/random_source.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 using namespace bingo;
@@ -130,5 +132,69 @@ TEST(ClockSeededRandom, TheClockReadingChangesTheSequence)
     b.seedFromClock();
     EXPECT_NE(a.next(), b.next());
 }
+
+// A phrase in another language: its words looked up, its parts filled into
+// the translation wherever that puts them, numbers and letters left alone.
+std::string inToyLanguage(const Phrase& phrase)
+{
+    static const std::map<std::string, std::string> words{
+        {"Pause", "Pausa"},          {"Card 1", "Cartón 1"}, {"%1, %2, marked", "%2 del %1: marcado"},
+        {"B", "Be"},                 {"7", "siete"},         {"%1 row %2", "fila %2 de %1"},
+        {"In the pattern: %1", "En la figura: %1"}};
+    return phrase.said([](const std::string& english) {
+        const auto found = words.find(english);
+        return found == words.end() ? english : found->second;
+    });
+}
+
+struct PhraseCase {
+    const char* name;
+    Phrase phrase;
+    const char* english;
+    const char* translated;
+};
+
+void PrintTo(const PhraseCase& c, std::ostream* os) { *os << c.name; }
+
+struct Phrases : ::testing::TestWithParam<PhraseCase> {};
+
+TEST_P(Phrases, SayTheirWordsInEnglishOrTranslatedWithPartsInTheirPlaces)
+{
+    const PhraseCase& c = GetParam();
+    EXPECT_EQ(c.phrase.english(), c.english);
+    EXPECT_EQ(c.phrase, c.english);
+    EXPECT_EQ(inToyLanguage(c.phrase), c.translated);
+}
+
+Phrase places(int count)
+{
+    std::vector<Phrase> parts;
+    for (int row = 1; row <= count; ++row)
+        parts.push_back({"%1 row %2", {Phrase::asIs("B"), Phrase::asIs(std::to_string(row))}});
+    return {"In the pattern: %1", {Phrase::listOf(parts)}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, Phrases,
+    ::testing::Values(
+        PhraseCase{"Whole", "Pause", "Pause", "Pausa"},
+        PhraseCase{"NotInTheCatalogue", "Resume", "Resume", "Resume"},
+        PhraseCase{"PartsMovedByTheTranslation",
+                   {"%1, %2, marked", {"Card 1", Phrase::asIs("B 7")}},
+                   "Card 1, B 7, marked", "B 7 del Cartón 1: marcado"},
+        PhraseCase{"LettersAndNumbersKept",
+                   {"%1 row %2", {Phrase::asIs("B"), Phrase::asIs("7")}},
+                   "B row 7", "fila 7 de B"},
+        PhraseCase{"ListOfTwelve", places(12),
+                   "In the pattern: B row 1, B row 2, B row 3, B row 4, B row 5, B row 6, B row 7, "
+                   "B row 8, B row 9, B row 10, B row 11, B row 12",
+                   "En la figura: fila 1 de B, fila 2 de B, fila 3 de B, fila 4 de B, fila 5 de B, "
+                   "fila 6 de B, fila 7 de B, fila 8 de B, fila 9 de B, fila 10 de B, fila 11 de B, "
+                   "fila 12 de B"},
+        PhraseCase{"PercentSignsThatFillNothing",
+                   {"100% of %1 and %3", {Phrase::asIs("B")}}, "100% of B and %3", "100% of B and %3"},
+        PhraseCase{"EmptyPartLeavesItsPlaceEmpty",
+                   {"%1, %2, marked", {"", Phrase::asIs("N")}}, ", N, marked", "N del : marcado"}),
+    PrintedName{});
 
 } // namespace

@@ -1,0 +1,288 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Bingo</name>
+    <message>
+        <source>Tarnwick Bingo</source>
+        <extracomment>Form1 window title; frmBingo800 window title</extracomment>
+        <translation>Tarnwick Bingo</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Form1 frame caption, 217 px; frmBingo800 frame caption, 201 px</extracomment>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Card 1</source>
+        <extracomment>Form1 frame caption, 217 px; frmBingo800 frame caption, 201 px</extracomment>
+        <translation>Carton 1</translation>
+    </message>
+    <message>
+        <source>Card 2</source>
+        <extracomment>Form1 frame caption, 217 px; frmBingo800 frame caption, 201 px</extracomment>
+        <translation>Carton 2</translation>
+    </message>
+    <message>
+        <source>Card 3</source>
+        <extracomment>Form1 frame caption, 217 px</extracomment>
+        <translation>Carton 3</translation>
+    </message>
+    <message>
+        <source>Card 4</source>
+        <extracomment>Form1 frame caption, 217 px</extracomment>
+        <translation>Carton 4</translation>
+    </message>
+    <message>
+        <source>Current Game</source>
+        <extracomment>Form1 frame caption, 129 px; frmBingo800 frame caption, 129 px</extracomment>
+        <translation>Partie en cours</translation>
+    </message>
+    <message>
+        <source>Drawn Numbers</source>
+        <extracomment>Form1 frame caption, 169 px; frmBingo800 frame caption, 401 px</extracomment>
+        <translation>Numéros tirés</translation>
+    </message>
+    <message>
+        <source>Current Number</source>
+        <extracomment>Form1 label, 89 x 41 px; frmBingo800 label, 89 x 41 px</extracomment>
+        <translation>Numéro tiré</translation>
+    </message>
+    <message>
+        <source>Bingo</source>
+        <extracomment>Form1 button, 81 px; frmBingo800 button, 81 px; frmLogo label, 113 x 57 px</extracomment>
+        <translation>Bingo</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>a menu on the menu bar; its access key (&amp;), if any, unlike the other menus&apos;. Form1 menu bar: &amp;Game, O&amp;ptions, &amp;Cards, S&amp;peed; frmBingo800 menu bar: &amp;Game, O&amp;ptions, Speed</extracomment>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 &amp;Game menu; frmBingo800 &amp;Game menu</extracomment>
+        <translation>&amp;Nouvelle</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 &amp;Game menu; frmBingo800 &amp;Game menu</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>O&amp;ptions</source>
+        <extracomment>a menu on the menu bar; its access key (&amp;), if any, unlike the other menus&apos;. Form1 menu bar: &amp;Game, O&amp;ptions, &amp;Cards, S&amp;peed; frmBingo800 menu bar: &amp;Game, O&amp;ptions, Speed</extracomment>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Single Bingo</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Une ligne</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Lettre T</translation>
+    </message>
+    <message>
+        <source>4 Corners</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu</extracomment>
+        <translation>4 coins</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Lettre H</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Lettre X</translation>
+    </message>
+    <message>
+        <source>Picture Frame</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Number 7</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Chiffre 7</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Lettre Z</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Lettre N</translation>
+    </message>
+    <message>
+        <source>Cover All</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Carton plein</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <extracomment>a menu on the menu bar; its access key (&amp;), if any, unlike the other menus&apos;. Form1 menu bar: &amp;Game, O&amp;ptions, &amp;Cards, S&amp;peed</extracomment>
+        <translation>&amp;Cartons</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <extracomment>a menu on the menu bar; its access key (&amp;), if any, unlike the other menus&apos;. Form1 menu bar: &amp;Game, O&amp;ptions, &amp;Cards, S&amp;peed</extracomment>
+        <translation>&amp;Vitesse</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 S&amp;peed menu; frmBingo800 Speed menu</extracomment>
+        <translation>Plus lent</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 S&amp;peed menu; frmBingo800 Speed menu</extracomment>
+        <translation>Plus rapide</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>the Pause/Resume button: what a press will do. frmBingo800 button, 81 px; Form1 button, 81 px</extracomment>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>4  Corners</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>4  coins</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>a menu on the menu bar; its access key (&amp;), if any, unlike the other menus&apos;. frmBingo800 menu bar: &amp;Game, O&amp;ptions, Speed</extracomment>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Tarnwick</source>
+        <extracomment>frmLogo label, 153 x 49 px</extracomment>
+        <translation>Tarnwick</translation>
+    </message>
+    <message>
+        <source>Presents</source>
+        <extracomment>frmLogo label, 113 x 41 px</extracomment>
+        <translation>Présente</translation>
+    </message>
+    <message>
+        <source>Welcome to BINGO!</source>
+        <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
+        <translation>Bienvenue au BINGO&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Computer Wins!</source>
+        <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
+        <translation>L’ordinateur gagne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You Win!</source>
+        <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
+        <translation>Vous avez gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>No Bingo</source>
+        <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
+        <translation>Pas de Bingo</translation>
+    </message>
+    <message>
+        <source>No bingo</source>
+        <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
+        <translation>Pas de bingo</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>the Pause/Resume button: what a press will do. Form1 button, 81 px; frmBingo800 button, 81 px</extracomment>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>%1, %2, marked</source>
+        <extracomment>for screen readers, a card&apos;s cell: %1 the card (&quot;Card 1&quot;, &quot;Computer&quot;), %2 its column letter and number (&quot;B 7&quot;), or the letter alone; marked by the player or the call</extracomment>
+        <translation>%1, %2, marqué</translation>
+    </message>
+    <message>
+        <source>%1, %2, unmarked</source>
+        <extracomment>for screen readers, a card&apos;s cell: %1 the card (&quot;Card 1&quot;, &quot;Computer&quot;), %2 its column letter and number (&quot;B 7&quot;), or the letter alone; not marked</extracomment>
+        <translation>%1, %2, non marqué</translation>
+    </message>
+    <message>
+        <source>%1, %2, blank</source>
+        <extracomment>for screen readers, a card&apos;s cell: %1 the card (&quot;Card 1&quot;, &quot;Computer&quot;), %2 its column letter and number (&quot;B 7&quot;), or the letter alone; no number dealt yet</extracomment>
+        <translation>%1, %2, vide</translation>
+    </message>
+    <message>
+        <source>%1, %2, free</source>
+        <extracomment>for screen readers, a card&apos;s cell: %1 the card (&quot;Card 1&quot;, &quot;Computer&quot;), %2 its column letter and number (&quot;B 7&quot;), or the letter alone; the free centre</extracomment>
+        <translation>%1, %2, libre</translation>
+    </message>
+    <message>
+        <source>%1 row %2</source>
+        <extracomment>for screen readers, a square&apos;s place: %1 its column letter, %2 its row</extracomment>
+        <translation>%1 ligne %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, in the pattern</source>
+        <extracomment>for screen readers, a square of the Current Game grid: %1 the pattern, %2 its place</extracomment>
+        <translation>%1, %2, dans la figure</translation>
+    </message>
+    <message>
+        <source>%1, %2, not in the pattern</source>
+        <extracomment>for screen readers, a square of the Current Game grid: %1 the pattern, %2 its place</extracomment>
+        <translation>%1, %2, hors de la figure</translation>
+    </message>
+    <message>
+        <source>In the pattern: %1</source>
+        <extracomment>for screen readers, the Current Game frame&apos;s description: %1 the places of the pattern&apos;s squares</extracomment>
+        <translation>Dans la figure&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>No square is in the pattern</source>
+        <extracomment>for screen readers, the Current Game frame&apos;s description</extracomment>
+        <translation>Aucune case dans la figure</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Tarnwick Bingo</source>
+        <extracomment>the desktop entry&apos;s Name</extracomment>
+        <translation>Tarnwick Bingo</translation>
+    </message>
+    <message>
+        <source>Bingo Game</source>
+        <extracomment>the desktop entry&apos;s GenericName</extracomment>
+        <translation>Jeu de bingo</translation>
+    </message>
+    <message>
+        <source>Play 75-number bingo against the computer</source>
+        <extracomment>the desktop entry&apos;s Comment</extracomment>
+        <translation>Jouez au bingo à 75 numéros contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>bingo;75-ball;card;numbers;</source>
+        <extracomment>the desktop entry&apos;s Keywords: words to search by, each ended by ;</extracomment>
+        <translation>bingo;75 boules;carton;numéros;</translation>
+    </message>
+    <message>
+        <source>A bingo game for one player against the computer. Choose one of ten winning patterns, from a single line to a full card, and start a game: a number is called every few seconds, the computer marks its own card, and you mark yours by clicking. Claim with the Bingo button once your card shows the pattern, but only numbers really called count.</source>
+        <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
+        <translation>Un jeu de bingo pour un joueur contre l’ordinateur. Choisissez l’une des dix figures gagnantes, d’une simple ligne au carton plein, et lancez une partie&#xa0;: un numéro est tiré toutes les quelques secondes, l’ordinateur marque son carton et vous marquez les vôtres d’un clic. Criez bingo avec le bouton Bingo dès que votre carton montre la figure, mais seuls les numéros vraiment tirés comptent.</translation>
+    </message>
+    <message>
+        <source>The large window holds up to four cards of yours, the compact one for small screens two. You can pause, slow down or speed up the calling.</source>
+        <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
+        <translation>La grande fenêtre contient jusqu’à quatre de vos cartons, la fenêtre compacte pour petits écrans deux. Vous pouvez mettre en pause, ralentir ou accélérer le tirage.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>a key&apos;s name, as a keyboard labels it. the shortcut Ctrl+N in the Form1 &amp;Game menu</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,288 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Bingo</name>
+    <message>
+        <source>Tarnwick Bingo</source>
+        <extracomment>Form1 window title; frmBingo800 window title</extracomment>
+        <translation>Tarnwick Bingo</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <extracomment>Form1 frame caption, 217 px; frmBingo800 frame caption, 201 px</extracomment>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Card 1</source>
+        <extracomment>Form1 frame caption, 217 px; frmBingo800 frame caption, 201 px</extracomment>
+        <translation>Cartela 1</translation>
+    </message>
+    <message>
+        <source>Card 2</source>
+        <extracomment>Form1 frame caption, 217 px; frmBingo800 frame caption, 201 px</extracomment>
+        <translation>Cartela 2</translation>
+    </message>
+    <message>
+        <source>Card 3</source>
+        <extracomment>Form1 frame caption, 217 px</extracomment>
+        <translation>Cartela 3</translation>
+    </message>
+    <message>
+        <source>Card 4</source>
+        <extracomment>Form1 frame caption, 217 px</extracomment>
+        <translation>Cartela 4</translation>
+    </message>
+    <message>
+        <source>Current Game</source>
+        <extracomment>Form1 frame caption, 129 px; frmBingo800 frame caption, 129 px</extracomment>
+        <translation>Jogo atual</translation>
+    </message>
+    <message>
+        <source>Drawn Numbers</source>
+        <extracomment>Form1 frame caption, 169 px; frmBingo800 frame caption, 401 px</extracomment>
+        <translation>Números sorteados</translation>
+    </message>
+    <message>
+        <source>Current Number</source>
+        <extracomment>Form1 label, 89 x 41 px; frmBingo800 label, 89 x 41 px</extracomment>
+        <translation>Número atual</translation>
+    </message>
+    <message>
+        <source>Bingo</source>
+        <extracomment>Form1 button, 81 px; frmBingo800 button, 81 px; frmLogo label, 113 x 57 px</extracomment>
+        <translation>Bingo</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <extracomment>a menu on the menu bar; its access key (&amp;), if any, unlike the other menus&apos;. Form1 menu bar: &amp;Game, O&amp;ptions, &amp;Cards, S&amp;peed; frmBingo800 menu bar: &amp;Game, O&amp;ptions, Speed</extracomment>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 &amp;Game menu; frmBingo800 &amp;Game menu</extracomment>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 &amp;Game menu; frmBingo800 &amp;Game menu</extracomment>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>O&amp;ptions</source>
+        <extracomment>a menu on the menu bar; its access key (&amp;), if any, unlike the other menus&apos;. Form1 menu bar: &amp;Game, O&amp;ptions, &amp;Cards, S&amp;peed; frmBingo800 menu bar: &amp;Game, O&amp;ptions, Speed</extracomment>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Single Bingo</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Uma linha</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Letra T</translation>
+    </message>
+    <message>
+        <source>4 Corners</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu</extracomment>
+        <translation>4 cantos</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Letra H</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Letra X</translation>
+    </message>
+    <message>
+        <source>Picture Frame</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>Number 7</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Número 7</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Letra Z</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Letra N</translation>
+    </message>
+    <message>
+        <source>Cover All</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 O&amp;ptions menu; frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>Cartela cheia</translation>
+    </message>
+    <message>
+        <source>&amp;Cards</source>
+        <extracomment>a menu on the menu bar; its access key (&amp;), if any, unlike the other menus&apos;. Form1 menu bar: &amp;Game, O&amp;ptions, &amp;Cards, S&amp;peed</extracomment>
+        <translation>&amp;Cartelas</translation>
+    </message>
+    <message>
+        <source>S&amp;peed</source>
+        <extracomment>a menu on the menu bar; its access key (&amp;), if any, unlike the other menus&apos;. Form1 menu bar: &amp;Game, O&amp;ptions, &amp;Cards, S&amp;peed</extracomment>
+        <translation>&amp;Velocidade</translation>
+    </message>
+    <message>
+        <source>Slower</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 S&amp;peed menu; frmBingo800 Speed menu</extracomment>
+        <translation>Mais lento</translation>
+    </message>
+    <message>
+        <source>Faster</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. Form1 S&amp;peed menu; frmBingo800 Speed menu</extracomment>
+        <translation>Mais rápido</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <extracomment>the Pause/Resume button: what a press will do. frmBingo800 button, 81 px; Form1 button, 81 px</extracomment>
+        <translation>Pausar</translation>
+    </message>
+    <message>
+        <source>4  Corners</source>
+        <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. frmBingo800 O&amp;ptions menu</extracomment>
+        <translation>4  cantos</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <extracomment>a menu on the menu bar; its access key (&amp;), if any, unlike the other menus&apos;. frmBingo800 menu bar: &amp;Game, O&amp;ptions, Speed</extracomment>
+        <translation>Velocidade</translation>
+    </message>
+    <message>
+        <source>Tarnwick</source>
+        <extracomment>frmLogo label, 153 x 49 px</extracomment>
+        <translation>Tarnwick</translation>
+    </message>
+    <message>
+        <source>Presents</source>
+        <extracomment>frmLogo label, 113 x 41 px</extracomment>
+        <translation>Apresenta</translation>
+    </message>
+    <message>
+        <source>Welcome to BINGO!</source>
+        <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
+        <translation>Bem-vindo ao BINGO!</translation>
+    </message>
+    <message>
+        <source>Computer Wins!</source>
+        <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
+        <translation>O computador ganhou!</translation>
+    </message>
+    <message>
+        <source>You Win!</source>
+        <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
+        <translation>Você ganhou!</translation>
+    </message>
+    <message>
+        <source>No Bingo</source>
+        <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
+        <translation>Não deu Bingo</translation>
+    </message>
+    <message>
+        <source>No bingo</source>
+        <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
+        <translation>Não deu bingo</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <extracomment>the Pause/Resume button: what a press will do. Form1 button, 81 px; frmBingo800 button, 81 px</extracomment>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>%1, %2, marked</source>
+        <extracomment>for screen readers, a card&apos;s cell: %1 the card (&quot;Card 1&quot;, &quot;Computer&quot;), %2 its column letter and number (&quot;B 7&quot;), or the letter alone; marked by the player or the call</extracomment>
+        <translation>%1, %2, marcado</translation>
+    </message>
+    <message>
+        <source>%1, %2, unmarked</source>
+        <extracomment>for screen readers, a card&apos;s cell: %1 the card (&quot;Card 1&quot;, &quot;Computer&quot;), %2 its column letter and number (&quot;B 7&quot;), or the letter alone; not marked</extracomment>
+        <translation>%1, %2, não marcado</translation>
+    </message>
+    <message>
+        <source>%1, %2, blank</source>
+        <extracomment>for screen readers, a card&apos;s cell: %1 the card (&quot;Card 1&quot;, &quot;Computer&quot;), %2 its column letter and number (&quot;B 7&quot;), or the letter alone; no number dealt yet</extracomment>
+        <translation>%1, %2, vazio</translation>
+    </message>
+    <message>
+        <source>%1, %2, free</source>
+        <extracomment>for screen readers, a card&apos;s cell: %1 the card (&quot;Card 1&quot;, &quot;Computer&quot;), %2 its column letter and number (&quot;B 7&quot;), or the letter alone; the free centre</extracomment>
+        <translation>%1, %2, livre</translation>
+    </message>
+    <message>
+        <source>%1 row %2</source>
+        <extracomment>for screen readers, a square&apos;s place: %1 its column letter, %2 its row</extracomment>
+        <translation>%1 linha %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, in the pattern</source>
+        <extracomment>for screen readers, a square of the Current Game grid: %1 the pattern, %2 its place</extracomment>
+        <translation>%1, %2, no padrão</translation>
+    </message>
+    <message>
+        <source>%1, %2, not in the pattern</source>
+        <extracomment>for screen readers, a square of the Current Game grid: %1 the pattern, %2 its place</extracomment>
+        <translation>%1, %2, fora do padrão</translation>
+    </message>
+    <message>
+        <source>In the pattern: %1</source>
+        <extracomment>for screen readers, the Current Game frame&apos;s description: %1 the places of the pattern&apos;s squares</extracomment>
+        <translation>No padrão: %1</translation>
+    </message>
+    <message>
+        <source>No square is in the pattern</source>
+        <extracomment>for screen readers, the Current Game frame&apos;s description</extracomment>
+        <translation>Nenhuma casa está no padrão</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Tarnwick Bingo</source>
+        <extracomment>the desktop entry&apos;s Name</extracomment>
+        <translation>Tarnwick Bingo</translation>
+    </message>
+    <message>
+        <source>Bingo Game</source>
+        <extracomment>the desktop entry&apos;s GenericName</extracomment>
+        <translation>Jogo de bingo</translation>
+    </message>
+    <message>
+        <source>Play 75-number bingo against the computer</source>
+        <extracomment>the desktop entry&apos;s Comment</extracomment>
+        <translation>Jogue bingo de 75 números contra o computador</translation>
+    </message>
+    <message>
+        <source>bingo;75-ball;card;numbers;</source>
+        <extracomment>the desktop entry&apos;s Keywords: words to search by, each ended by ;</extracomment>
+        <translation>bingo;75 bolas;cartela;números;</translation>
+    </message>
+    <message>
+        <source>A bingo game for one player against the computer. Choose one of ten winning patterns, from a single line to a full card, and start a game: a number is called every few seconds, the computer marks its own card, and you mark yours by clicking. Claim with the Bingo button once your card shows the pattern, but only numbers really called count.</source>
+        <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
+        <translation>Um jogo de bingo para um jogador contra o computador. Escolha um dos dez padrões vencedores, de uma única linha à cartela cheia, e comece um jogo: a cada poucos segundos um número é sorteado, o computador marca a própria cartela e você marca as suas com um clique. Peça bingo com o botão Bingo quando sua cartela mostrar o padrão, mas só valem os números realmente sorteados.</translation>
+    </message>
+    <message>
+        <source>The large window holds up to four cards of yours, the compact one for small screens two. You can pause, slow down or speed up the calling.</source>
+        <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
+        <translation>A janela grande comporta até quatro cartelas suas; a compacta, para telas pequenas, duas. Você pode pausar, desacelerar ou acelerar o sorteio.</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>a key&apos;s name, as a keyboard labels it. the shortcut Ctrl+N in the Form1 &amp;Game menu</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+</TS>
