@@ -55,7 +55,7 @@ int main(int argc, char** argv)
         bingo::ClockSeededRandom random(platform.platform().clock);
         bingo::Launcher launcher(platform.platform(), random);
         // Once the splash is drawn, Qt builds the game window its tick shows.
-        platform.windows().prepareInIdleTime([&launcher] { return launcher.gameWindowToCome(); });
+        platform.startUp().prepareInIdleTime([&launcher] { return launcher.gameWindowToCome(); });
         // Asked to end by SIGTERM or SIGINT, the game ends as by Exit.
         bingo::QuitSignals quitSignals([&launcher] { launcher.endProgram(); });
         launcher.start();

@@ -115,7 +115,7 @@ int main(int argc, char** argv)
     bingo::Platform probed{scheduler, real.sound, real.beeper, real.clock, windows};
     bingo::ClockSeededRandom random(real.clock);
     bingo::Launcher launcher(probed, random);
-    platform.windows().prepareInIdleTime([&launcher] { return launcher.gameWindowToCome(); });
+    platform.startUp().prepareInIdleTime([&launcher] { return launcher.gameWindowToCome(); });
     launcher.start();
     return QApplication::exec();
 }

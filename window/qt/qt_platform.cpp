@@ -53,7 +53,7 @@ std::uint64_t SystemClock::now()
 QtPlatform::QtPlatform(std::function<SoundOutput()> startSound)
     : platform_{scheduler_, sound_, beeper_, clock_, windows_}
 {
-    windows_.afterFirstDrawing([this, startSound = std::move(startSound)] {
+    windows_.startUp().afterFirstDrawing([this, startSound = std::move(startSound)] {
         const SoundOutput output = startSound();
         sound_.start(output.sound);
         beeper_.start(output.bell);

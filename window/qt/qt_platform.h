@@ -63,6 +63,8 @@ public:
 
     Platform& platform() { return platform_; }
     QtWindowSystem& windows() { return windows_; }
+    // The order of the start: what waits for the first window's drawing.
+    StartUpOrder& startUp() { return windows_.startUp(); }
 
 private:
     QtScheduler scheduler_;

@@ -6,6 +6,7 @@
 
 #include "window/qt/menu_bar.h"
 #include "window/qt/qt_look.h"
+#include "window/qt/start_up_order.h"
 #include "window/qt/x11_window_manager.h"
 
 #include <QApplication>
@@ -22,6 +23,11 @@
 namespace bingo {
 
 QtWindowSystem::QtWindowSystem()
+    : startUp_([this](Form& form) {
+          FormWindow& window = windowFor(form);
+          if (!window.isVisible())
+              window.drawAhead();
+      })
 {
     // The layouts' fixed colours stand on the game's own palette, whatever
     // the desktop's theme.
@@ -38,37 +44,6 @@ QtWindowSystem::QtWindowSystem()
     fontDatabase_ = std::thread([] { QFontDatabase::families(); });
 }
 
-
-namespace {
-
-// Tells once when a window is first drawn, after its drawing is done: Qt
-// draws a window as soon as it is exposed, and the call queued then comes
-// after that.
-class FirstDrawing final : public QObject {
-public:
-    FirstDrawing(QWindow& window, QObject& context, std::function<void()> drawn)
-        : QObject(&window), context_(context), drawn_(std::move(drawn))
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Expose && drawn_ &&
-            static_cast<QWindow*>(watched)->isExposed()) {
-            QMetaObject::invokeMethod(&context_, std::exchange(drawn_, {}), Qt::QueuedConnection);
-            watched->removeEventFilter(this);
-        }
-        return false;
-    }
-
-private:
-    QObject& context_;
-    std::function<void()> drawn_;
-};
-
-} // namespace
 
 QtWindowSystem::~QtWindowSystem() { fontDatabase_.join(); }
 
@@ -96,64 +71,10 @@ void QtWindowSystem::show(Form& form)
 {
     FormWindow& window = windowFor(form);
     window.show();
-    watchFirstDrawing(window);
+    startUp_.shown(window);
     // The window manager maps the window meanwhile.
     flushRequests();
     window.drawAhead();
-}
-
-void QtWindowSystem::afterFirstDrawing(std::function<void()> then)
-{
-    if (firstDrawn_)
-        QMetaObject::invokeMethod(&closer_, std::move(then), Qt::QueuedConnection);
-    else
-        afterFirstDrawing_.push_back(std::move(then));
-}
-
-void QtWindowSystem::prepareInIdleTime(std::function<Form*()> windowToCome)
-{
-    windowToCome_ = std::move(windowToCome);
-    if (firstDrawn_)
-        QTimer::singleShot(0, &closer_, [this] { prepareWindowToCome(); });
-}
-
-void QtWindowSystem::watchFirstDrawing(FormWindow& window)
-{
-    if (firstDrawn_ || firstUndrawn_ != nullptr)
-        return;
-    QWindow* native = window.windowHandle();
-    firstUndrawn_ = &window;
-    if (native == nullptr || native->isExposed()) {
-        QMetaObject::invokeMethod(&closer_, [this] { firstDrawingDone(); }, Qt::QueuedConnection);
-        return;
-    }
-    new FirstDrawing(*native, closer_, [this] { firstDrawingDone(); });
-}
-
-void QtWindowSystem::firstDrawingDone()
-{
-    if (firstDrawn_)
-        return;
-    firstDrawn_ = true;
-    firstUndrawn_ = nullptr;
-    for (auto& then : std::exchange(afterFirstDrawing_, {}))
-        then();
-    // A zero timer runs once the events waiting are handled: in idle time.
-    if (windowToCome_)
-        QTimer::singleShot(0, &closer_, [this] { prepareWindowToCome(); });
-}
-
-void QtWindowSystem::prepareWindowToCome()
-{
-    if (!windowToCome_)
-        return;
-    // Measuring it may wait for the window manager, on the event loop.
-    Form* form = std::exchange(windowToCome_, {})();
-    if (form == nullptr || form->isClosed())
-        return;
-    FormWindow& window = windowFor(*form);
-    if (!window.isVisible())
-        window.drawAhead();
 }
 
 void QtWindowSystem::close(Form& form)
@@ -163,15 +84,12 @@ void QtWindowSystem::close(Form& form)
         return;
     askedFrames_.erase(it->second.get());
     unanswered_.erase(it->second.get());
-    const bool wasFirstUndrawn = firstUndrawn_ == it->second.get();
+    startUp_.closing(*it->second);
     it->second->detach();
     it->second->hide();
     closed_.push_back(std::move(it->second));
     windows_.erase(it);
     QMetaObject::invokeMethod(&closer_, [this] { closed_.clear(); }, Qt::QueuedConnection);
-    // A first window closed before it was drawn holds nothing back.
-    if (wasFirstUndrawn)
-        QMetaObject::invokeMethod(&closer_, [this] { firstDrawingDone(); }, Qt::QueuedConnection);
 }
 
 void QtWindowSystem::endProgram() { QCoreApplication::exit(0); }

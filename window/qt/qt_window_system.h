@@ -5,6 +5,7 @@
 #pragma once
 
 #include "window/qt/form_window.h"
+#include "window/qt/start_up_order.h"
 #include "window/toolkit/platform.h"
 
 #include <QMargins>
@@ -33,13 +34,9 @@ public:
     TwipSize screenSize() override;
     FrameExtents frameOf(const Form& form) override;
 
-    // What waits for the first window shown to be drawn: runs once it is
-    // (at once if it already was), from the event loop.
-    void afterFirstDrawing(std::function<void()> then);
-    // Once the first window is drawn, in idle time, the window that
-    // windowToCome names (asked then, once) is built and drawn off screen,
-    // so that it is ready when it is shown.
-    void prepareInIdleTime(std::function<Form*()> windowToCome);
+    // What the start puts off until the first window is drawn; a form it
+    // prepares gets its window built and drawn off screen.
+    StartUpOrder& startUp() { return startUp_; }
 
     // The form's window while it is open, else nothing.
     FormWindow* windowOf(const Form& form) const;
@@ -49,9 +46,6 @@ private:
     FormWindow& bareWindowFor(Form& form);
     // The window with its controls.
     FormWindow& windowFor(Form& form);
-    void watchFirstDrawing(FormWindow& window);
-    void firstDrawingDone();
-    void prepareWindowToCome();
     QMargins ownFrame(const Form& form);
     QMargins knownWindowFrame();
     int menuBarHeightOf(const FormLayout& layout);
@@ -64,13 +58,9 @@ private:
     QMargins lastWindowFrame_;
     std::map<const FormWindow*, QMargins> askedFrames_;
     std::set<const FormWindow*> unanswered_; // asked, the answer not read yet
-    // The first window shown, until it is drawn.
-    const FormWindow* firstUndrawn_ = nullptr;
-    bool firstDrawn_ = false;
-    std::vector<std::function<void()>> afterFirstDrawing_;
-    std::function<Form*()> windowToCome_;
     std::map<const FormLayout*, int> menuBarHeights_;
     std::thread fontDatabase_;
+    StartUpOrder startUp_;
 };
 
 } // namespace bingo

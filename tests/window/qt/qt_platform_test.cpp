@@ -261,7 +261,7 @@ TEST_F(PlatformTest, WindowToComeIsBuiltOnceTheFirstWindowIsDrawnAndIsNotLoaded)
     bool loaded = false;
     form1.onLoad = [&loaded] { loaded = true; };
     int asked = 0;
-    qt.windows().prepareInIdleTime([&asked, &form1] {
+    qt.startUp().prepareInIdleTime([&asked, &form1] {
         ++asked;
         return &form1;
     });
