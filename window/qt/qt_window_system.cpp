@@ -74,7 +74,6 @@ void QtWindowSystem::show(Form& form)
     startUp_.shown(window);
     // The window manager maps the window meanwhile.
     flushRequests();
-    window.drawAhead();
 }
 
 void QtWindowSystem::close(Form& form)
