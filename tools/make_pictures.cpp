@@ -9,7 +9,6 @@
 // Usage: make_pictures OUTPUT_FOLDER APP_ID
 #include "window/pictures/icon_design.h"
 #include "window/pictures/icon_pictures.h"
-#include "window/pictures/indexed_image.h"
 #include "window/pictures/splash_painting.h"
 
 #include <QDir>
@@ -29,16 +28,9 @@ bool save(const QImage& image, const QString& path)
     return false;
 }
 
-// For the game's resources: packed (the game loads it with a copy), and as
-// PNG beside it for the tests and for people to look at.
+// For the game's resources.
 bool saveForGame(const QImage& image, const QString& folder, const QString& name)
 {
-    QFile packed(QStringLiteral("%1/%2.bimg").arg(folder, name));
-    const QByteArray data = bingo::packIndexedImage(image);
-    if (!packed.open(QIODevice::WriteOnly) || packed.write(data) != data.size()) {
-        std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(packed.fileName()));
-        return false;
-    }
     return save(image, QStringLiteral("%1/%2.png").arg(folder, name));
 }
 

@@ -4,16 +4,12 @@
 
 #include "window/qt/game_pictures.h"
 
-#include "window/pictures/indexed_image.h"
-
-#include <QResource>
 
 namespace bingo {
 
 QImage gamePicture(const QString& name)
 {
-    const QResource resource(QStringLiteral(":/pictures/%1.bimg").arg(name));
-    return unpackIndexedImage(resource.data(), resource.size());
+    return QImage(QStringLiteral(":/pictures/%1.png").arg(name));
 }
 
 QImage splashPicture() { return gamePicture(QStringLiteral("splash")); }

@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "window/pictures/icon_design.h"
-#include "window/pictures/indexed_image.h"
 #include "window/pictures/splash_painting.h"
 #include "window/qt/game_pictures.h"
 
@@ -88,17 +87,8 @@ TEST(GamePictures, LoadedPicturesAreThePaintedOnes)
     EXPECT_EQ(gamePicture(QStringLiteral("splash@2x")), paintSplashPicture(2));
 }
 
-TEST(GamePictures, PackedPictureUnpacksAsItWasAndAnythingElseAsNoPicture)
+TEST(GamePictures, APictureTheGameDoesNotHaveIsNoPicture)
 {
-    const QImage picture = paintSplashPicture(1);
-    const QByteArray packed = packIndexedImage(picture);
-    const auto* data = reinterpret_cast<const uchar*>(packed.constData());
-    EXPECT_EQ(unpackIndexedImage(data, packed.size()), picture);
-    EXPECT_TRUE(unpackIndexedImage(data, packed.size() - 1).isNull());
-    QByteArray renamed = packed;
-    renamed[0] = 'X';
-    EXPECT_TRUE(unpackIndexedImage(reinterpret_cast<const uchar*>(renamed.constData()),
-                                   renamed.size()).isNull());
     EXPECT_TRUE(gamePicture(QStringLiteral("no-such-picture")).isNull());
 }
 
