@@ -53,7 +53,8 @@ private:
         std::error_code error;
         for (std::filesystem::recursive_directory_iterator entry(folder, error), end;
              !error && entry != end; entry.increment(error))
-            names += " " + entry->path().lexically_relative(folder).string();
+            // Two appends: GCC 12 at -O3 warns falsely of " " + a temporary.
+            names.append(" ").append(entry->path().lexically_relative(folder).string());
         return names;
     }
 
