@@ -39,6 +39,10 @@ FORM1_CELL = (268, 132)      # the middle of lblCard1(0), below the menu bar
 COMPACT_CELL = (236, 116)
 
 
+# bench/RESULTS.md keeps what stands below this line from one run to the next.
+HAND_WRITTEN = "<!-- Written by hand below; bench/run keeps it. -->"
+
+
 def log(*parts):
     print(*parts, file=sys.stderr, flush=True)
 
@@ -715,8 +719,16 @@ def main():
                      f"drawn: {len(RETRIES)} ({'; '.join(sorted(set(RETRIES)))}).")
     if notes:
         lines += [""] + [f"- {note}" for note in notes]
+    # What stands below the marker is written by hand and kept.
+    kept = []
+    if os.path.exists(args.output):
+        with open(args.output) as f:
+            old = f.read().split("\n")
+        if HAND_WRITTEN in old:
+            kept = old[old.index(HAND_WRITTEN):]
+    lines.append(f"- Load average at the end: {os.getloadavg()[0]:.1f}.")
     with open(args.output, "w") as f:
-        f.write("\n".join(lines) + "\n")
+        f.write("\n".join(lines + ([""] + kept if kept else [""])).rstrip("\n") + "\n")
     print("\n".join(lines))
 
 
