@@ -46,7 +46,7 @@ start_compositor() {
 # drive COMMAND...: pointer and keys through the test's seat, one command a
 # line: "move X Y", "press", "release", "key CODE down|up".
 # Weston holds the FIFO open, so a write never waits for a reader.
-drive() { printf '%s\n' "$@" >"$work/input"; }
+drive() { printf "%s\n" "$@" >"$work/input"; printf "%s %s\n" "$(now_ms)" "$*" >>"$work/drive.log"; }
 # click_at X Y: a click there; the pointer then rests in the output's
 # bottom-left corner, away from the cells the screenshots read.
 click_at() { drive "move $1 $2" press release "move 0 $(( output_height - 1 ))"; }
@@ -55,20 +55,26 @@ press_ctrl_n() { drive "key $key_left_ctrl down" "key $key_n down" "key $key_n u
 
 # read_scene: weston's scene graph now, in $work/scene.txt.
 read_scene() { bounded $x_call_limit weston-debug scene-graph >"$work/scene.txt" 2>/dev/null; }
-# view_box MATCH: "X1 Y1 X2 Y2 OX1 OY1 OX2 OY2" of the first view whose
-# heading contains MATCH: the view's corners, then its opaque region's
-# (the view's own corners where it has none). Fails if there is none.
+# view_box MATCH: "X1 Y1 X2 Y2 OX1 OY1 OX2 OY2" of the first view on the
+# output whose heading contains MATCH: the view's corners, then its opaque
+# region's (the view's own corners where it has none). Fails if there is
+# none. A view is listed from its creation, at 0,0 and on no output, until
+# its surface's first buffer maps it.
 view_box() {
   awk -v want="$1" '
     function numbers(line) { sub(/->/, " ", line); gsub(/[^-0-9]+/, " ", line); return line }
-    /^\tView / { if (found) exit; inview = index($0, want) > 0; next }
-    inview && /position:/ { box = numbers($0); found = 1 }
+    function done() { if (inview && mapped) { print box, (opaque != "" ? opaque : box); found = 1; exit } }
+    /^\tView / { done(); inview = index($0, want) > 0; mapped = 0; opaque = ""; next }
+    inview && /position:/ { box = numbers($0) }
     inview && /opaque:/ { opaque = numbers($0) }
-    END { if (!found) exit 1; print box, (opaque != "" ? opaque : box) }
+    inview && /^\t\toutputs: / { mapped = 1 }
+    /^Layer / { done() }
+    END { if (!found) { done(); if (!found) exit 1 } }
   ' "$work/scene.txt" | tr -s ' ' | sed 's/^ //'
 }
-# shows MATCH: a view whose heading contains MATCH is in the scene now.
-shows() { read_scene && seen=$(grep -c "^	View .*$1" "$work/scene.txt") && (( seen > 0 )); }
+# shows MATCH: a view on the output whose heading contains MATCH is in the
+# scene now.
+shows() { read_scene && [[ -n $(view_box "$1") ]]; }
 hides() { ! shows "$1"; }
 # toplevel TITLE: the heading of the game's top-level window titled TITLE.
 toplevel() { echo "top-level window '$1' of org.tarnwick.bingo"; }
@@ -113,4 +119,6 @@ keep_more_evidence() {
   [[ -n $compositor_pid ]] && ! ended "$compositor_pid" || return 0
   (cd "$work/shots" && timeout 20 weston-screenshooter && mv wayland-screenshot-*.png "$1/screen.png") || true
   [[ ! -e $work/scene.txt ]] || cp "$work/scene.txt" "$1/"
+  local pid; pid=$(game_pid)
+  [[ -z $pid ]] || timeout 30 gdb -p "$pid" -batch -ex "thread apply all bt" >"$1/game-stacks.txt" 2>&1 || true
 }

@@ -64,8 +64,14 @@ expect "digits in card 1's first cell before any game" "$(cell_ink 0)" "== 0"
 click_at $(( ox1 + 20 )) $(( oy1 + menu_bar / 2 ))
 popup_heading="role xdg_popup"
 wait_until 10000 "the Game menu open" shows "$popup_heading" >/dev/null
+cp "$work/scene.txt" "$work/scene-popup.txt"
 read -r px1 py1 px2 py2 _ <<<"$(view_box "$popup_heading")"
-click_at $(( (px1 + px2) / 2 )) $(( py1 + (py2 - py1) / 6 ))
+# As a player does: the pointer on New, and the click once it is lit.
+item_x=$(( (px1 + px2) / 2 )) item_y=$(( py1 + (py2 - py1) / 6 ))
+drive "move $item_x $item_y"
+expect_soon 10000 "New lit in the Game menu under the pointer" "> 20" \
+  pixels_near $(( item_x - 10 )) $(( item_y - 3 )) 20 6 0,0,128
+drive press release
 wait_until 10000 "the Game menu closed after New was clicked" hides "$popup_heading" >/dev/null
 expect_soon 3000 "digits in card 1's first cell after New" "> 10" cell_ink 0
 
