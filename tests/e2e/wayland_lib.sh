@@ -93,18 +93,15 @@ wait_for_view() {
   read -r x1 y1 x2 y2 ox1 oy1 ox2 oy2 <<<"$(view_box "$1")"
 }
 
-# wayland_screenshot NAME: what the output shows, as $artifacts/NAME-$tag.png.
-wayland_screenshot() {
+# shoot FILE: what the output shows, as a PNG file (the screenshooter
+# names its own in the current folder).
+shoot() {
   rm -f "$work/shots/"*.png
   (cd "$work/shots" && bounded $x_call_limit weston-screenshooter)
-  mv "$work/shots/"wayland-screenshot-*.png "$artifacts/$1-$tag.png"
+  mv "$work/shots/"wayland-screenshot-*.png "$1"
 }
-# look: a screenshot to read pixels from, $work/now.png.
-look() {
-  rm -f "$work/shots/"*.png
-  (cd "$work/shots" && bounded $x_call_limit weston-screenshooter)
-  mv "$work/shots/"wayland-screenshot-*.png "$work/now.png"
-}
+wayland_screenshot() { shoot "$artifacts/$1-$tag.png"; }
+look() { shoot "$work/now.png"; } # a picture to read pixels from
 # pixels_near X Y W H R,G,B: how many pixels of that box of the output, in
 # a fresh screenshot, are near that colour.
 pixels_near() {
