@@ -44,23 +44,35 @@ int main(int argc, char** argv)
         // The texts in the language the player's locale asks for.
         bingo::speakPlayersLanguage(app);
 
-        // Destroyed in reverse: the windows and their forms first, then the
-        // platform under them, its sound player last, before Qt itself. The
-        // player is made once the splash is drawn.
-        std::unique_ptr<bingo::CanberraPlayer> sound;
-        bingo::QtPlatform platform([&sound] {
-            sound = bingo::makeSoundPlayer(bingo::programDataFolder());
-            return bingo::SoundOutput{*sound, *sound};
-        });
-        bingo::ClockSeededRandom random(platform.platform().clock);
-        bingo::Launcher launcher(platform.platform(), random);
-        // Once the splash is drawn, Qt builds the game window its tick shows.
-        platform.startUp().prepareInIdleTime([&launcher] { return launcher.gameWindowToCome(); });
-        // Asked to end by SIGTERM or SIGINT, the game ends as by Exit.
-        bingo::QuitSignals quitSignals([&launcher] { launcher.endProgram(); });
-        launcher.start();
-        status = QApplication::exec();
-        caughtSignal = quitSignals.caught();
+        {
+            // Destroyed in reverse: the windows and their forms first, then
+            // the platform under them, its sound player last, before Qt
+            // itself. The player is made once the splash is drawn.
+            std::unique_ptr<bingo::CanberraPlayer> sound;
+            bingo::QtPlatform platform([&sound] {
+                sound = bingo::makeSoundPlayer(bingo::programDataFolder());
+                return bingo::SoundOutput{*sound, *sound};
+            });
+            bingo::ClockSeededRandom random(platform.platform().clock);
+            bingo::Launcher launcher(platform.platform(), random);
+            // Once the splash is drawn, Qt builds the game window its tick shows.
+            platform.startUp().prepareInIdleTime([&launcher] { return launcher.gameWindowToCome(); });
+            // Asked to end by SIGTERM or SIGINT, the game ends as by Exit.
+            bingo::QuitSignals quitSignals([&launcher] { launcher.endProgram(); });
+            launcher.start();
+            status = QApplication::exec();
+            caughtSignal = quitSignals.caught();
+        }
+        // Qt 6.4's Wayland client can wait for good in its own teardown, its
+        // two event threads each waiting for the other (seen on a busy
+        // machine); the game's own state is released, so the program ends
+        // before it.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            std::fflush(nullptr);
+            if (caughtSignal != 0)
+                bingo::QuitSignals::endBy(caughtSignal);
+            std::_Exit(status);
+        }
     }
     // Everything is closed and released; a program asked to end by a signal
     // then ends by it, so whoever started it sees why it ended.

@@ -72,6 +72,7 @@ keep_evidence() {
   if [[ -n ${DISPLAY:-} && -n $xvfb_pid ]] && kill -0 "$xvfb_pid" 2>/dev/null; then
     timeout --foreground -k 2 20 import -window root "$kept/screen.png" 2>/dev/null || true
   fi
+  [[ $(type -t keep_more_evidence) != function ]] || keep_more_evidence "$kept"
   (cd "$work" && find . -type f \( -name '*.log' -o -name '*.txt' -o -name '*.trace' \) \
      -exec cp --parents {} "$kept/" \;) || true
   echo "  kept: $kept"

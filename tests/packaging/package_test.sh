@@ -36,6 +36,10 @@ for library in libqt6widgets6 libcanberra0 libc6; do
   [[ $depends == *"$library"* ]] || fail "the package does not depend on $library: $depends"
 done
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == *qt6-wayland* ]] ||
+  fail "the package does not recommend qt6-wayland, Qt's side of a Wayland desktop: $recommends"
+
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 bingo="$root/usr/games/bingo"

@@ -146,6 +146,69 @@ TEST_P(DamagedBell, IsHeardWholeOnlyWhenWhatIsLostIsOneMissedCycle)
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedBell, ::testing::ValuesIn(bellDamages),
                          [](const auto& info) { return info.param.name; });
 
+// Ten clicks a quick player asks for 100 ms apart, each cut by the next
+// once its sound is over, and one of them damaged: a hole splits none of
+// them in two, and a click not played or played twice is counted so.
+struct ClicksDamage {
+    std::string name;
+    std::function<void(std::vector<Samples>&)> apply; // on the clicks as played
+    std::size_t hearings;
+};
+
+void PrintTo(const ClicksDamage& damage, std::ostream* out) { *out << damage.name; }
+
+constexpr std::size_t clickSpacing = 4410; // 100 ms
+constexpr std::size_t damagedClick = 4;
+
+const ClicksDamage clicksDamages[] = {
+    {"None", [](std::vector<Samples>&) {}, 10},
+    {"CycleLostAndCycleOfSilenceMore",
+     [](std::vector<Samples>& clicks) {
+         silenced(clicks[damagedClick], 0.1, cycle);
+         silenceInserted(clicks[damagedClick], 0.1, cycle);
+     },
+     10},
+    {"CycleOfSilenceInserted",
+     [](std::vector<Samples>& clicks) { silenceInserted(clicks[damagedClick], 0.2, cycle); }, 10},
+    {"CycleOfSoundDropped",
+     [](std::vector<Samples>& clicks) { dropped(clicks[damagedClick], 0.1, cycle); }, 10},
+    {"OneNotPlayed",
+     [](std::vector<Samples>& clicks) {
+         std::fill(clicks[damagedClick].begin(), clicks[damagedClick].end(), 0);
+     },
+     9},
+    {"OnePlayedTwice",
+     [](std::vector<Samples>& clicks) {
+         clicks.insert(clicks.begin() + damagedClick, clicks[damagedClick]);
+     },
+     11},
+};
+
+class DamagedClicks : public ::testing::TestWithParam<ClicksDamage> {};
+
+TEST_P(DamagedClicks, AreEachHeardOnceAndWhole)
+{
+    const PcmClip click = clickTick();
+    std::vector<Samples> clicks(10, click.samples);
+    GetParam().apply(clicks);
+    Samples recording(lead, 0);
+    for (auto& played : clicks) {
+        played.resize(clickSpacing, 0);
+        recording.insert(recording.end(), played.begin(), played.end());
+    }
+    recording.resize(recording.size() + lead, 0);
+
+    const auto hearings = findHearings(recording, click);
+    ASSERT_EQ(hearings.size(), GetParam().hearings);
+    for (std::size_t i = 0; i < hearings.size(); ++i)
+        EXPECT_TRUE(hearings[i].whole(click))
+            << "click " << i << ": heard " << hearings[i].heard << " of " << soundLength(click)
+            << ", " << hearings[i].missed << " blocks missed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedClicks, ::testing::ValuesIn(clicksDamages),
+                         [](const auto& info) { return info.param.name; });
+
 // The sound theme's bell sounding during the applause, as the sink mixes
 // them, and the applause cut or not.
 struct Mix {

@@ -173,7 +173,9 @@ std::vector<Hearing> findHearings(std::span<const std::int16_t> recording, const
     std::vector<Hearing> hearings;
     while (auto hearing = findHearing(recording, clip, from)) {
         hearings.push_back(*hearing);
-        from = hearing->start + std::max<std::size_t>(hearing->heard, block);
+        // On from where it ended: past a hole the rest of the clip lies
+        // later, and its tail would be read as the opening of another.
+        from = std::max(hearing->end(), hearing->start + block);
     }
     return hearings;
 }

@@ -13,6 +13,7 @@
 #include "window/qt/qt_look.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QImage>
 
 #include <map>
@@ -108,8 +109,12 @@ void FormWindow::drawAhead()
 
 void FormWindow::setWindowKind(const FormLayout& layout)
 {
-    // A window without a task-bar entry is a tool window to the window manager.
-    Qt::WindowFlags flags = layout.showInTaskbar ? Qt::Window : Qt::Tool;
+    // A window without a task-bar entry is a tool window to an X window
+    // manager. Wayland has neither window types nor a way to stay off the
+    // task bar; there it is a splash screen, which Qt shows bare, with no
+    // title bar and buttons of its own drawing.
+    const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    Qt::WindowFlags flags = layout.showInTaskbar ? Qt::Window : wayland ? Qt::SplashScreen : Qt::Tool;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
              Qt::WindowCloseButtonHint;
     if (layout.minimizeBox)
