@@ -49,8 +49,11 @@ constexpr std::uint32_t bellId = 2;
 // The sound theme's event for the bell; themes without a sound of that
 // name give their "bell" (libcanberra drops the name's last parts in turn).
 constexpr const char* bellEvent = "bell-window-system";
-// How long a cancel is given to reach the server at the end.
-constexpr auto cancelTime = std::chrono::milliseconds(20);
+// How long a cancel is given at the end before the connection closes.
+// pipewire-pulse 0.3.65 crashes when a client goes within a few tens of
+// milliseconds of stopping its cached sound (7 to 9 % of ends at 20 ms,
+// none in 150 at 100 ms or at 300 ms); 200 ms leaves room under load.
+constexpr auto cancelTime = std::chrono::milliseconds(200);
 // How long ending the program waits for the worker to finish a call.
 constexpr auto endingLimit = std::chrono::milliseconds(1000);
 
