@@ -75,10 +75,14 @@ mapfile -t bursts < <("$sound_bursts" "$work/sounds.raw")
 (( ${#bursts[@]} == 5 )) || fail "heard ${#bursts[@]} sounds for 4 clicks and a claim: ${bursts[*]:-none}"
 # Each click is heard once, in step with the clicks (the recording's own
 # start is known only to within its latency, so the spacing is compared).
+# PipeWire starts each sound 30 to 90 ms after it is asked for, where
+# PulseAudio takes a few: its spacing may be off by that spread more.
+step=80
+[[ $server == pipewire ]] && step=140
 for i in 1 2 3; do
   heard=$(( ${bursts[i]%% *} - ${bursts[0]%% *} ))
   clicked=$(( clicked_at[i] - clicked_at[0] ))
-  (( heard > clicked - 80 && heard < clicked + 80 )) ||
+  (( heard > clicked - step && heard < clicked + step )) ||
     fail "click $i was heard ${heard} ms after the first, but made ${clicked} ms after it"
 done
 # The claim is heard once, as the bell, whole, soon after it.
@@ -88,7 +92,7 @@ read -r bell_at bell_heard <<<"${bells[0]}"
 [[ $bell_heard == whole ]] || fail "the bell was cut short"
 heard=$(( bell_at - ${bursts[0]%% *} ))
 claimed=$(( claimed_at - clicked_at[0] ))
-(( heard > claimed - 80 && heard < claimed + 1000 )) ||
+(( heard > claimed - step && heard < claimed + 1000 )) ||
   fail "the bell was heard ${heard} ms after the first click, but the claim made ${claimed} ms after it"
 by 3500 "the notice gone 3 s after the claim" "== 0" message_ink
 notice_gone=$came
