@@ -171,7 +171,7 @@ TEST_P(Playback, EveryClipIsHeardWholeToItsEndAndNothingElse)
         const std::size_t blur = recorder->samplesIn(15ms);
         EXPECT_TRUE(silentBetween(recording, before, hearing->start - std::min(blur, hearing->start)))
             << name;
-        EXPECT_TRUE(silentBetween(recording, hearing->end() + blur, recording.size())) << name;
+        EXPECT_TRUE(silentBetween(recording, hearing->soundEnd(clip) + blur, recording.size())) << name;
     }
 }
 
@@ -195,7 +195,7 @@ TEST_P(Playback, TheBellIsTheSoundThemesHeardWholeAndNothingElse)
     const std::size_t leadBlur = recorder->samplesIn(30ms), endBlur = recorder->samplesIn(15ms);
     EXPECT_TRUE(
         silentBetween(recording, before, hearing->start - std::min(leadBlur, hearing->start)));
-    EXPECT_TRUE(silentBetween(recording, hearing->end() + endBlur, recording.size()));
+    EXPECT_TRUE(silentBetween(recording, hearing->soundEnd(bell) + endBlur, recording.size()));
     EXPECT_EQ(bellsNotPlayed, 0);
 }
 

@@ -57,6 +57,15 @@ void dropped(Samples& s, double share, std::size_t length)
     s.erase(from, from + static_cast<std::ptrdiff_t>(length));
 }
 
+// The last 10 ms block of the clip's sound, as the analysis reads it
+// block by block from the start, or the one before it too.
+void lastBlocksSilenced(Samples& s, std::size_t blocks)
+{
+    const std::size_t length = soundLength(PcmClip{{}, s});
+    std::fill(s.begin() + static_cast<std::ptrdiff_t>((length - 1) / 441 * 441 - (blocks - 1) * 441),
+              s.begin() + static_cast<std::ptrdiff_t>(length), 0);
+}
+
 const Damage damages[] = {
     {"None", [](Samples&) {}, true},
     // As recorded through pipewire-pulse when its graph missed a cycle: the
@@ -76,9 +85,12 @@ const Damage damages[] = {
          silenceInserted(s, 0.7, cycle);
      },
      true},
+    // Short and fading, it is lost as any other block may be.
+    {"LastBlockLost", [](Samples& s) { lastBlocksSilenced(s, 1); }, true},
     // What a player would call broken.
     {"HoleOf200ms", [](Samples& s) { silenced(s, 0.4, 8820); }, false},
     {"CutInItsLastTenth", [](Samples& s) { s.resize(static_cast<std::size_t>(at(s, 0.9))); }, false},
+    {"CutBeforeItsLastTwoBlocks", [](Samples& s) { lastBlocksSilenced(s, 2); }, false},
 };
 
 // Made once: synthesis takes a while.
@@ -126,6 +138,7 @@ const Damage bellDamages[] = {
      },
      true},
     {"CycleOfSoundSilenced", [](Samples& s) { silenced(s, 0.4, cycle); }, true},
+    {"LastBlockLost", [](Samples& s) { lastBlocksSilenced(s, 1); }, true},
     {"HoleOf50ms", [](Samples& s) { silenced(s, 0.3, 2205); }, false},
     {"CutInItsLastThird", [](Samples& s) { s.resize(static_cast<std::size_t>(at(s, 0.66))); }, false},
 };

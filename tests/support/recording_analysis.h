@@ -39,7 +39,7 @@ struct Hearing {
     // cut sound loses every block after the cut.
     bool whole(const PcmClip& clip) const
     {
-        return heard >= soundLength(clip) && missed <= blocksThatMayBeLost(soundLength(clip));
+        return heardToItsEnd(clip) && missed <= blocksThatMayBeLost(soundLength(clip));
     }
     // The same while another sound played beside it: where both sounded at
     // once neither is heard as it was made, so those blocks may be lost too.
@@ -47,8 +47,18 @@ struct Hearing {
     // be told from a cut one.
     bool wholeBeside(const PcmClip& clip, const PcmClip& other) const
     {
-        return heard >= soundLength(clip) &&
+        return heardToItsEnd(clip) &&
                missed <= blocksThatMayBeLost(soundLength(clip)) + soundLength(other) / 441;
+    }
+
+    // To its last block: that one is short and fading, and may be lost as
+    // any other block may; a cut sound loses every block after the cut.
+    bool heardToItsEnd(const PcmClip& clip) const { return heard + 441 >= soundLength(clip); }
+    // Where in the recording the clip's last sound lies, heard or not.
+    std::size_t soundEnd(const PcmClip& clip) const
+    {
+        return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(start + soundLength(clip)) +
+                                        drift);
     }
 
     // One block in twenty, and on a short sound still the two to four that
