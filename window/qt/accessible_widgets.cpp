@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* announcingProperty = "bingoAnnounces";
 constexpr const char* pressableProperty = "bingoPressable";
-constexpr const char* markedProperty = "bingoMarked";
 
 class AnnouncingLabel final : public QAccessibleWidget {
 public:
@@ -37,7 +36,7 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.checkable = true;
-        state.checked = object()->property(markedProperty).toBool();
+        state.checked = static_cast<const ClickableLabel*>(object())->marked;
         return state;
     }
 
@@ -91,9 +90,9 @@ void makePressable(ClickableLabel& cell)
 
 void showMarked(ClickableLabel& cell, bool marked)
 {
-    if (cell.property(markedProperty).toBool() == marked)
+    if (cell.marked == marked)
         return;
-    cell.setProperty(markedProperty, marked);
+    cell.marked = marked;
     if (!QAccessible::isActive())
         return;
     QAccessible::State changed;

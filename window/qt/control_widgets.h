@@ -35,6 +35,8 @@ public:
     // An arrow key pressed while the label has the focus.
     std::function<void(Qt::Key)> onArrow;
     std::function<void()> onFocusIn;
+    // The checked state a screen reader is told of, where the label is a cell.
+    bool marked = false;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
