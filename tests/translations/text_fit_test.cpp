@@ -11,6 +11,7 @@
 // access keys. The narrowest room left in each language is printed.
 #include "tests/support/qt_fixture.h"
 #include "tests/translations/installed_catalogue.h"
+#include "card_grid/spoken_names.h"
 #include "play/game_commands.h"
 #include "window/messages/message_line.h"
 #include "window/qt/menu_bar.h"
@@ -216,6 +217,28 @@ TEST(Catalogues, OneForEachLanguageTheBuildLists)
 {
     for (const std::string& language : catalogueLanguages())
         EXPECT_TRUE(InstalledCatalogue(language).loaded()) << language;
+}
+
+// The texts are looked up once; a catalogue installed or removed is still
+// followed at once, in a text and in a phrase's parts.
+TEST(Catalogues, ATextFollowsTheCatalogueInstalledAndRemoved)
+{
+    const Phrase cell(markedCellWords, {Phrase("Card 1"), Phrase::asIs("B 7")});
+    const QString english = inPlayersLanguage("Pause");
+    const QString englishCell = inPlayersLanguage(cell);
+    EXPECT_EQ(englishCell, QStringLiteral("Card 1, B 7, marked"));
+    for (const std::string& language : catalogueLanguages()) {
+        {
+            InstalledCatalogue catalogue(language);
+            ASSERT_TRUE(catalogue.loaded()) << language;
+            const QString shown = catalogue.translate(gameTextContext, "Pause", nullptr, -1);
+            EXPECT_EQ(inPlayersLanguage("Pause"), shown) << language;
+            EXPECT_NE(inPlayersLanguage(cell), englishCell) << language;
+            EXPECT_TRUE(inPlayersLanguage(cell).contains(QStringLiteral("B 7"))) << language;
+        }
+        EXPECT_EQ(inPlayersLanguage("Pause"), english) << language;
+        EXPECT_EQ(inPlayersLanguage(cell), englishCell) << language;
+    }
 }
 
 } // namespace
