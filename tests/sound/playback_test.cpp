@@ -247,9 +247,13 @@ TEST_P(Playback, ASecondClipCutsTheFirstAtOnce)
     // and the click follows it, unmixed, with nothing after.
     EXPECT_GE(logoHeard->end() + recorder->samplesIn(50ms), cutAsked);
     EXPECT_LT(logoHeard->end(), cutAsked + recorder->samplesIn(100ms));
-    // PipeWire leaves two or three of its 21 ms cycles between them.
-    EXPECT_LE(clickHeard->start, logoHeard->end() + recorder->samplesIn(100ms));
-    EXPECT_TRUE(silentBetween(recording, clickHeard->end() + recorder->samplesIn(15ms),
+    // PipeWire leaves two or three of its 21 ms cycles between them: it
+    // starts each cached sound as a stream of its own, which WirePlumber
+    // links, 30 to 90 ms after it is asked for, and up to 130 ms (seen)
+    // while every core is busy. PulseAudio plays it from its sink at once.
+    const auto gap = GetParam() == ServerConfiguration::PipeWire ? 150ms : 100ms;
+    EXPECT_LE(clickHeard->start, logoHeard->end() + recorder->samplesIn(gap));
+    EXPECT_TRUE(silentBetween(recording, clickHeard->soundEnd(click) + recorder->samplesIn(15ms),
                               recording.size()));
 }
 
