@@ -15,8 +15,14 @@
 namespace bingo {
 
 namespace {
-constexpr const char* designFace = "MS Sans Serif";
 constexpr const char* classicStyle = "Windows";
+// The stand-ins for the layouts' "MS Sans Serif", nearest first: Liberation
+// Sans has Arial's metrics, the nearest to it.
+const QStringList& standInFaces()
+{
+    static const QStringList faces{"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"};
+    return faces;
+}
 } // namespace
 
 void chooseClassicStyle()
@@ -68,22 +74,18 @@ int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.
 
 QFont qtFont(const FontSpec& font)
 {
-    QFont result(QString::fromLatin1(designFace));
+    // The stand-ins are asked for by name: a face that is not installed
+    // first would cost Qt a look-up of fontconfig's fallbacks for it.
+    QFont result;
+    result.setFamilies(standInFaces());
     result.setPixelSize(fontPixels(font.points));
     result.setBold(font.bold);
     result.setItalic(font.italic);
-    // The face and its substitutes hold every letter of the game's
+    // The stand-ins hold every letter of the game's
     // languages, so no fallback fonts are looked up for a missing one: that
     // look-up was a sixth of the splash's first drawing.
     result.setStyleStrategy(QFont::NoFontMerging);
     return result;
-}
-
-void installFontSubstitutes()
-{
-    // Liberation Sans has Arial's metrics, the nearest to the design face.
-    QFont::insertSubstitutions(QString::fromLatin1(designFace),
-                               {"Liberation Sans", "Arial", "Helvetica", "DejaVu Sans"});
 }
 
 } // namespace bingo

@@ -24,8 +24,9 @@ QRect pixelRect(const Rect& twips);
 // An RGB colour as it is; a system colour as the theme draws that role.
 QColor qtColour(Colour colour);
 
-// "MS Sans Serif" at a pixel size fixed from the points at 96 dots per inch,
-// so text fits the twip layout whatever the screen's setting.
+// A stand-in for "MS Sans Serif" at a pixel size fixed from the points at
+// 96 dots per inch, so text fits the twip layout whatever the screen's
+// setting.
 QFont qtFont(const FontSpec& font);
 int fontPixels(double points);
 
@@ -38,8 +39,5 @@ void chooseClassicStyle();
 // so that no desktop theme, dark or light, fills one in: the layouts' fixed
 // colours are chosen for it.
 QPalette classicPalette();
-
-// Lets "MS Sans Serif" fall back on a metric-alike sans face.
-void installFontSubstitutes();
 
 } // namespace bingo

@@ -32,7 +32,6 @@ QtWindowSystem::QtWindowSystem()
     // The layouts' fixed colours stand on the game's own palette, whatever
     // the desktop's theme.
     QApplication::setPalette(classicPalette());
-    installFontSubstitutes();
     // Menus, frame captions and the rest without a font of their own.
     QApplication::setFont(qtFont(defaultFont));
     askForWindowManagerAtoms();

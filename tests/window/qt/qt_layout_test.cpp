@@ -347,8 +347,11 @@ TEST_F(WindowLayout, CurrentNumberWrapsOntoTwoLinesInsideItsBox)
 TEST_F(WindowLayout, DesignFaceIsDrawnWithLiberationSans)
 {
     FormWindow& window = open(form1Form());
-    EXPECT_EQ(QFontInfo(widget<QLabel>(window, "Label1").font()).family().toStdString(),
-              "Liberation Sans");
+    const QFont font = widget<QLabel>(window, "Label1").font();
+    EXPECT_EQ(QFontInfo(font).family().toStdString(), "Liberation Sans");
+    // A face asked for first that is not installed costs Qt a look-up of
+    // fontconfig's fallbacks for each style, before the first drawing.
+    EXPECT_EQ(font.families().value(0).toStdString(), "Liberation Sans");
 }
 
 } // namespace
