@@ -4,12 +4,17 @@
 
 #include "window/qt/game_pictures.h"
 
+#include <QImageReader>
 
 namespace bingo {
 
 QImage gamePicture(const QString& name)
 {
-    return QImage(QStringLiteral(":/pictures/%1.png").arg(name));
+    // Told the format, and to guess none, Qt decodes the PNG itself without
+    // loading each of its image plugins first to ask whether it reads one.
+    QImageReader reader(QStringLiteral(":/pictures/%1.png").arg(name), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QImage splashPicture() { return gamePicture(QStringLiteral("splash")); }
