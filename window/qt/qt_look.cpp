@@ -81,9 +81,9 @@ QFont qtFont(const FontSpec& font)
     result.setPixelSize(fontPixels(font.points));
     result.setBold(font.bold);
     result.setItalic(font.italic);
-    // The stand-ins hold every letter of the game's
-    // languages, so no fallback fonts are looked up for a missing one: that
-    // look-up was a sixth of the splash's first drawing.
+    // The stand-ins hold every letter of the game's languages, so no
+    // fallback fonts are looked up for a missing one: that look-up was a
+    // sixth of the splash's first drawing.
     result.setStyleStrategy(QFont::NoFontMerging);
     return result;
 }
