@@ -147,12 +147,28 @@ protected:
     {
         player->ringBell([this] { ++bellsNotPlayed; });
     }
-    // Plays the clip and records until it should be over, with time to spare.
+    // Records until the clip, asked for once the recording held `from`
+    // samples, has been heard to where its sound ends, and `spare` more: a
+    // server on a busy machine may start a sound late (the theme's bell,
+    // decoded on its first ring, was seen to start past the 400 ms given).
+    // Gives up 3 s after the clip would have ended had it started at once.
+    void listenFor(const PcmClip& clip, std::size_t from, std::chrono::milliseconds spare = 400ms)
+    {
+        const auto giveUp = std::chrono::steady_clock::now() + lengthOf(clip) + spare + 3s;
+        ASSERT_TRUE(recorder->recordFor(lengthOf(clip) + spare)) << recorder->problem();
+        while (std::chrono::steady_clock::now() < giveUp) {
+            const auto hearing = findHearing(recorder->samples(), clip, from);
+            if (hearing && hearing->soundEnd(clip) + recorder->samplesIn(spare) <= recorder->size())
+                return;
+            ASSERT_TRUE(recorder->recordFor(100ms)) << recorder->problem();
+        }
+    }
+    // Plays the clip and records until it is over, with time to spare.
     std::size_t playAndListen(const std::string& name, std::chrono::milliseconds spare = 400ms)
     {
         const std::size_t before = recorder->size();
         player->playClip(name);
-        EXPECT_TRUE(recorder->recordFor(lengthOf(gameClip(name)) + spare)) << recorder->problem();
+        listenFor(gameClip(name), before, spare);
         return before;
     }
 };
@@ -183,7 +199,7 @@ TEST_P(Playback, TheBellIsTheSoundThemesHeardWholeAndNothingElse)
         << themeBellFile << " cannot be compared";
     const std::size_t before = recorder->size();
     ringBell();
-    ASSERT_TRUE(recorder->recordFor(lengthOf(bell) + 400ms)) << recorder->problem();
+    ASSERT_NO_FATAL_FAILURE(listenFor(bell, before));
     const auto recording = recorder->samples();
     const auto hearing = findHearing(recording, bell, before);
     ASSERT_TRUE(hearing && hearing->whole(bell))
@@ -207,7 +223,7 @@ TEST_P(Playback, AClickAskedForJustAfterTheBellDoesNotCutIt)
     const std::size_t before = recorder->size();
     ringBell();
     player->play(Cue::Click);
-    ASSERT_TRUE(recorder->recordFor(lengthOf(bell) + 400ms)) << recorder->problem();
+    ASSERT_NO_FATAL_FAILURE(listenFor(bell, before));
     const auto hearing = findHearing(recorder->samples(), bell, before);
     EXPECT_TRUE(hearing && hearing->wholeBeside(bell, gameClip("click.wav")))
         << describe(hearing, bell);
@@ -221,7 +237,7 @@ TEST_P(Playback, ABellDuringAClipDoesNotCutIt)
     player->play(Cue::Logo);
     ASSERT_TRUE(recorder->recordFor(500ms)) << recorder->problem();
     ringBell();
-    ASSERT_TRUE(recorder->recordFor(lengthOf(logo) + 400ms)) << recorder->problem();
+    ASSERT_NO_FATAL_FAILURE(listenFor(logo, before));
     const auto hearing = findHearing(recorder->samples(), logo, before);
     EXPECT_TRUE(hearing && hearing->wholeBeside(logo, themeBell())) << describe(hearing, logo);
     EXPECT_EQ(bellsNotPlayed, 0);
