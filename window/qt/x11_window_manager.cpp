@@ -26,9 +26,13 @@ namespace bingo {
 
 namespace {
 
-// Openbox answers within a few milliseconds; a window manager that is busy
-// or lost keeps the game waiting no longer than this.
-constexpr std::chrono::milliseconds frameExtentsWait{500};
+// Openbox answers within a few milliseconds, but on a machine whose every
+// core is busy it was seen to take over 500 ms, and the splash was then
+// centred by a frame of zero, 9 pixels too low. A window manager that slow
+// maps the window no sooner than it answers (it takes its requests in
+// order), so the wait costs the player little; one that never answers
+// keeps the game waiting no longer than this.
+constexpr std::chrono::milliseconds frameExtentsWait{2000};
 
 // The EWMH atoms over Qt's own X connection, interned once; nothing on
 // another platform. Asked for early, their answers are read when first used.
