@@ -84,7 +84,8 @@ std::string describe(const std::optional<Hearing>& hearing, const PcmClip& clip)
         return "not heard at all";
     return "heard " + std::to_string(hearing->heard) + " of " +
            std::to_string(soundLength(clip)) + " samples of sound, " +
-           std::to_string(hearing->missed) + " blocks of 10 ms not found on the way";
+           std::to_string(hearing->missed) + " blocks of 10 ms not found on the way, " +
+           std::to_string(hearing->longestGap) + " of them in a row";
 }
 
 // How far apart two places of a recording at the clips' rate lie.

@@ -87,8 +87,17 @@ const Damage damages[] = {
      true},
     // Short and fading, it is lost as any other block may be.
     {"LastBlockLost", [](Samples& s) { lastBlocksSilenced(s, 1); }, true},
+    // As PipeWire played it with every core busy: a cycle lost every half
+    // second or so.
+    {"ACycleLostEveryHalfSecond",
+     [](Samples& s) {
+         for (const double share : {0.1, 0.3, 0.5, 0.7, 0.9})
+             silenced(s, share, cycle);
+     },
+     true},
     // What a player would call broken.
     {"HoleOf200ms", [](Samples& s) { silenced(s, 0.4, 8820); }, false},
+    {"HoleOf60ms", [](Samples& s) { silenced(s, 0.4, 2646); }, false},
     {"CutInItsLastTenth", [](Samples& s) { s.resize(static_cast<std::size_t>(at(s, 0.9))); }, false},
     {"CutBeforeItsLastTwoBlocks", [](Samples& s) { lastBlocksSilenced(s, 2); }, false},
 };
@@ -121,7 +130,7 @@ TEST_P(DamagedRecording, IsHeardWholeOnlyWhenWhatIsLostIsAFewBlocks)
     EXPECT_NEAR(static_cast<double>(hearing->start), static_cast<double>(lead), 10);
     EXPECT_EQ(hearing->whole(clip), GetParam().whole)
         << "heard " << hearing->heard << " of " << soundLength(clip) << ", "
-        << hearing->missed << " blocks missed";
+        << hearing->missed << " blocks missed, " << hearing->longestGap << " in a row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedRecording, ::testing::ValuesIn(damages),
@@ -153,7 +162,7 @@ TEST_P(DamagedBell, IsHeardWholeOnlyWhenWhatIsLostIsOneMissedCycle)
     ASSERT_TRUE(hearing) << "the bell was not found at all";
     EXPECT_EQ(hearing->whole(*bell), GetParam().whole)
         << "heard " << hearing->heard << " of " << soundLength(*bell) << ", "
-        << hearing->missed << " blocks missed";
+        << hearing->missed << " blocks missed, " << hearing->longestGap << " in a row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedBell, ::testing::ValuesIn(bellDamages),
@@ -263,7 +272,7 @@ TEST_P(MixedRecording, IsHeardWholeBesideTheOtherSoundOnlyWhenNotCut)
     ASSERT_TRUE(hearing) << "the applause was not found at all";
     EXPECT_EQ(hearing->wholeBeside(clip, *bell), GetParam().whole)
         << "heard " << hearing->heard << " of " << soundLength(clip) << ", "
-        << hearing->missed << " blocks missed";
+        << hearing->missed << " blocks missed, " << hearing->longestGap << " in a row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixes, MixedRecording, ::testing::ValuesIn(mixes),

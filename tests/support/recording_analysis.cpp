@@ -141,6 +141,7 @@ std::optional<Hearing> findHearing(std::span<const std::int16_t> recording, cons
             }
             return std::pair{best >= alike, bestOffset};
         };
+        std::size_t missedInARow = 0;
         for (std::size_t at = block; at < length; at += block) {
             const std::size_t n = std::min(block, length - at);
             bool heard = false;
@@ -155,8 +156,11 @@ std::optional<Hearing> findHearing(std::span<const std::int16_t> recording, cons
             }
             if (!heard) {
                 ++hearing.missed;
+                ++missedInARow;
                 continue;
             }
+            hearing.longestGap = std::max(hearing.longestGap, missedInARow);
+            missedInARow = 0;
             offset = bestOffset;
             hearing.heard = at + n;
             hearing.drift =

@@ -29,17 +29,21 @@ struct Hearing {
     std::size_t heard = 0; // how many of the clip's samples follow there, block by block
     std::ptrdiff_t drift = 0; // how much later than its start its last block heard lies
     std::size_t missed = 0;   // 10 ms blocks before that not found
+    std::size_t longestGap = 0; // the most of them in a row
 
     std::size_t end() const
     {
         return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(start + heard) + drift);
     }
     // Heard to its last sound, all but a few blocks lost (by a server whose
-    // graph missed a cycle under load, or on the way to the recording); a
-    // cut sound loses every block after the cut.
+    // graph missed a cycle under load, or on the way to the recording), and
+    // no more than one missed cycle's worth in a row: that is a drop a
+    // listener takes for the server's, where a longer gap is a hole in the
+    // sound. A cut sound loses every block after the cut.
     bool whole(const PcmClip& clip) const
     {
-        return heardToItsEnd(clip) && missed <= blocksThatMayBeLost(soundLength(clip));
+        return heardToItsEnd(clip) && longestGap <= blocksOfOneMissedCycle &&
+               missed <= blocksThatMayBeLost(soundLength(clip));
     }
     // The same while another sound played beside it: where both sounded at
     // once neither is heard as it was made, so those blocks may be lost too.
@@ -61,11 +65,14 @@ struct Hearing {
                                         drift);
     }
 
-    // One block in twenty, and on a short sound still the two to four that
-    // one missed cycle of PipeWire's graph costs.
+    // One missed cycle of PipeWire's graph (21 ms) costs two to four blocks.
+    static constexpr std::size_t blocksOfOneMissedCycle = 4;
+    // One block in ten: with every core busy PipeWire was seen to miss a
+    // cycle every half second or so, 14 or 15 of the applause's 258 blocks;
+    // on a short sound still the one missed cycle.
     static std::size_t blocksThatMayBeLost(std::size_t length)
     {
-        return std::max<std::size_t>(length / (441 * 20), 4);
+        return std::max<std::size_t>(length / (441 * 10), blocksOfOneMissedCycle);
     }
 };
 
