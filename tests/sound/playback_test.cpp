@@ -218,16 +218,31 @@ TEST_P(Playback, TheBellIsTheSoundThemesHeardWholeAndNothingElse)
 
 // Two sounds at once mix, and where they overlap neither is heard as it
 // was made; a sound that is not cut is still heard to its end past them.
+// The click usually sounds first, over the bell's opening. Where the
+// server starts it late enough to cover the bell's end, an uncut bell
+// cannot be told from a cut one, and the bell is rung again.
 TEST_P(Playback, AClickAskedForJustAfterTheBellDoesNotCutIt)
 {
     const PcmClip& bell = themeBell();
-    const std::size_t before = recorder->size();
-    ringBell();
-    player->play(Cue::Click);
-    ASSERT_NO_FATAL_FAILURE(listenFor(bell, before));
-    const auto hearing = findHearing(recorder->samples(), bell, before);
-    EXPECT_TRUE(hearing && hearing->wholeBeside(bell, gameClip("click.wav")))
-        << describe(hearing, bell);
+    const PcmClip click = gameClip("click.wav");
+    constexpr int tries = 5;
+    for (int ring = 1; ring <= tries; ++ring) {
+        const std::size_t before = recorder->size();
+        ringBell();
+        player->play(Cue::Click);
+        ASSERT_NO_FATAL_FAILURE(listenFor(bell, before));
+        const auto recording = recorder->samples();
+        const auto hearing = findHearing(recording, bell, before);
+        if (hearing && hearing->wholeBeside(bell, click))
+            break;
+        const auto clickHeard = findHearing(recording, click, before);
+        const bool endCovered = hearing && clickHeard &&
+                                clickHeard->soundEnd(click) + recorder->samplesIn(10ms) >
+                                    hearing->soundEnd(bell);
+        ASSERT_TRUE(endCovered) << "the bell, " << describe(hearing, bell) << ", click.wav "
+                                << describe(clickHeard, click);
+        ASSERT_LT(ring, tries) << "the click covered the bell's end each of " << tries << " times";
+    }
     EXPECT_EQ(bellsNotPlayed, 0);
 }
 
