@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cctype>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -42,34 +43,24 @@ public:
     }
 
     // The phrase with its words put through inWords, its parts filled in.
-    // A New says some 250 of them, so the words between the places go over
-    // whole, not letter by letter.
-    template <typename InWords>
-    std::string said(const InWords& inWords) const
+    std::string said(const std::function<std::string(const std::string&)>& inWords) const
     {
-        if (!asIs_ && !text_.empty() && parts_.empty())
-            return inWords(text_);
         const std::string words = asIs_ || text_.empty() ? text_ : inWords(text_);
         std::string filled;
-        filled.reserve(words.size());
-        std::size_t copied = 0; // the words before this are in filled
         for (std::size_t at = 0; at < words.size(); ++at) {
-            if (words[at] != '%')
-                continue;
             // %1 to %99, as Qt's arg() reads them
             std::size_t end = at + 1;
             std::size_t part = 0;
-            while (end < words.size() && end < at + 3 &&
+            while (words[at] == '%' && end < words.size() && end < at + 3 &&
                    std::isdigit(static_cast<unsigned char>(words[end])))
                 part = part * 10 + static_cast<std::size_t>(words[end++] - '0');
             if (part >= 1 && part <= parts_.size()) {
-                filled.append(words, copied, at - copied);
                 filled += parts_[part - 1].said(inWords);
-                copied = end;
                 at = end - 1;
+            } else {
+                filled += words[at];
             }
         }
-        filled.append(words, copied);
         return filled;
     }
     std::string english() const
