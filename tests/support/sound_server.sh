@@ -131,6 +131,11 @@ case $configuration in
     wait_for "PipeWire socket" test -S "$XDG_RUNTIME_DIR/pipewire-0"
     start servers wireplumber.log wireplumber
     start servers pipewire-pulse.log pipewire-pulse
+    # A client makes the runtime folder's pulse/ as it looks for a server,
+    # and pipewire-pulse, making the same folder a moment later, then ends
+    # with "File exists" (seen once in a full run). On a desktop the socket
+    # is there before any client asks, as it is here once it appears.
+    wait_for "pipewire-pulse's socket" test -S "$XDG_RUNTIME_DIR/pulse/native"
     ;;
 esac
 
