@@ -19,6 +19,7 @@ import glob
 import json
 import os
 import platform
+import random
 import re
 import select
 import shutil
@@ -59,6 +60,19 @@ def percentile(values, share):
     return ordered[low] + (ordered[high] - ordered[low]) * (position - low)
 
 
+def ratio_interval(game, floor, share=0.90, resamples=2000):
+    """The spread of the ratio of medians: the middle `share` of the ratios
+    of 2000 resamples (with replacement) of both sides. Seeded, so the same
+    runs give the same interval."""
+    draw = random.Random(0)
+    ratios = sorted(
+        statistics.median(draw.choices(game, k=len(game)))
+        / statistics.median(draw.choices(floor, k=len(floor)))
+        for _ in range(resamples))
+    tail = (1 - share) / 2
+    return percentile(ratios, tail), percentile(ratios, 1 - tail)
+
+
 def number(value):
     size = abs(value)
     if size >= 100:
@@ -91,12 +105,19 @@ class Figure:
         floor = statistics.median(self.floor)
         return statistics.median(self.game) / floor if floor else None
 
-    def row(self):
+    def ratio_text(self):
         ratio = self.ratio()
+        if ratio is None:
+            return "-"
+        if min(len(self.game), len(self.floor)) < 10:
+            return f"{ratio:.3f}x"
+        low, high = ratio_interval(self.game, self.floor)
+        return f"{ratio:.3f}x ({low:.2f}-{high:.2f})"
+
+    def row(self):
         met = "" if self.goal is None else ("yes" if self.goal(self) else "**no**")
         return (f"| {self.name} | {self.unit} | {self.summary(self.game)} | "
-                f"{self.summary(self.floor)} | "
-                f"{'-' if ratio is None else f'{ratio:.3f}x'} | {self.goal_text} | {met} |")
+                f"{self.summary(self.floor)} | {self.ratio_text()} | {self.goal_text} | {met} |")
 
 
 def within(limit, absolute=None):
@@ -608,6 +629,11 @@ def commit():
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runs", type=int, default=20)
+    # A start takes a second, and its time moves by half its median from one
+    # run to the next on a shared machine: the median of 20 is good to some
+    # 7 %, too coarse for a goal of 10 %; that of 100 to about 3 %.
+    parser.add_argument("--start-runs", type=int, default=100,
+                        help="runs of each side for the start figures")
     parser.add_argument("--idle-seconds", type=int, default=60)
     parser.add_argument("--parallel", type=int, default=10,
                         help="idle runs of each side side by side")
@@ -627,7 +653,7 @@ def main():
 
     if "start" in only:
         log("start to the splash, as it comes and pinned to one CPU ...")
-        r = measure_start(n, args.pin_cpu)
+        r = measure_start(args.start_runs, args.pin_cpu)
         for cpu, way in ((None, ""), (args.pin_cpu, f", pinned to CPU {args.pin_cpu}")):
             game, floor = r[("game", cpu)], r[("floor", cpu)]
             rows.append(Figure(f"start to splash mapped{way}", "ms", game[0], floor[0]))
@@ -697,7 +723,9 @@ def main():
         f"- Machine: {about}",
         f"- Date: {started:%Y-%m-%d %H:%M} UTC",
         f"- Commit: {commit()}",
-        f"- Runs: median of {n} (p10-p90 in brackets); game and floor alternate (A B A B). "
+        f"- Runs: median of {n}, of {args.start_runs} for the start figures (p10-p90 in "
+        "brackets); game and floor alternate (A B A B). After a ratio, in brackets, its 90 % "
+        "interval: the middle 90 % of the ratios of 2000 resamples of both sides' runs. "
         f"Pinned runs hold the program (every thread) to CPU {args.pin_cpu} with taskset; "
         "the X server, the window manager and the sound server are left where they run.",
         f"- Instructions: valgrind's callgrind, user space, every thread, from the program's "
