@@ -630,8 +630,9 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runs", type=int, default=20)
     # A start takes a second, and its time moves by half its median from one
-    # run to the next on a shared machine: the median of 20 is good to some
-    # 7 %, too coarse for a goal of 10 %; that of 100 to about 3 %.
+    # run to the next on a shared machine: the ratio of two medians of 20 is
+    # good to no more than some 7 %, too coarse for a goal of 10 %. The
+    # interval after each ratio says how far a run's figure can be trusted.
     parser.add_argument("--start-runs", type=int, default=100,
                         help="runs of each side for the start figures")
     parser.add_argument("--idle-seconds", type=int, default=60)
