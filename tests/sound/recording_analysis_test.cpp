@@ -62,7 +62,8 @@ void dropped(Samples& s, double share, std::size_t length)
 void lastBlocksSilenced(Samples& s, std::size_t blocks)
 {
     const std::size_t length = soundLength(PcmClip{{}, s});
-    std::fill(s.begin() + static_cast<std::ptrdiff_t>((length - 1) / 441 * 441 - (blocks - 1) * 441),
+    const std::size_t lastBlock = (length - 1) / analysisBlock * analysisBlock;
+    std::fill(s.begin() + static_cast<std::ptrdiff_t>(lastBlock - (blocks - 1) * analysisBlock),
               s.begin() + static_cast<std::ptrdiff_t>(length), 0);
 }
 

@@ -16,8 +16,7 @@ namespace {
 
 // Louder than any rounding a server's mixing leaves in silence.
 constexpr int audible = 64;
-// Blocks of 10 ms at 44100 Hz.
-constexpr std::size_t block = 441;
+constexpr std::size_t block = analysisBlock;
 // How far a clip's true start may lie from its first audible sample: a sink
 // that rewinds to start a new sound hands its monitor a few milliseconds
 // twice over there.

@@ -24,6 +24,9 @@ namespace bingo::testing {
 // silence it may end in can be cut by the next sound, unheard.
 std::size_t soundLength(const PcmClip& clip);
 
+// The blocks the recording is compared in: 10 ms at 44100 Hz.
+constexpr std::size_t analysisBlock = 441;
+
 struct Hearing {
     std::size_t start = 0; // index in the recording of the clip's first sample
     std::size_t heard = 0; // how many of the clip's samples follow there, block by block
@@ -52,12 +55,12 @@ struct Hearing {
     bool wholeBeside(const PcmClip& clip, const PcmClip& other) const
     {
         return heardToItsEnd(clip) &&
-               missed <= blocksThatMayBeLost(soundLength(clip)) + soundLength(other) / 441;
+               missed <= blocksThatMayBeLost(soundLength(clip)) + soundLength(other) / analysisBlock;
     }
 
     // To its last block: that one is short and fading, and may be lost as
     // any other block may; a cut sound loses every block after the cut.
-    bool heardToItsEnd(const PcmClip& clip) const { return heard + 441 >= soundLength(clip); }
+    bool heardToItsEnd(const PcmClip& clip) const { return heard + analysisBlock >= soundLength(clip); }
     // Where in the recording the clip's last sound lies, heard or not.
     std::size_t soundEnd(const PcmClip& clip) const
     {
@@ -72,7 +75,7 @@ struct Hearing {
     // on a short sound still the one missed cycle.
     static std::size_t blocksThatMayBeLost(std::size_t length)
     {
-        return std::max<std::size_t>(length / (441 * 10), blocksOfOneMissedCycle);
+        return std::max<std::size_t>(length / (analysisBlock * 10), blocksOfOneMissedCycle);
     }
 };
 
