@@ -42,10 +42,17 @@ grep -qxF "Exec=\"$prefix/games/bingo\"" "$desktop" ||
   fail "the desktop entry does not start the installed program: $(grep '^Exec=' "$desktop")"
 
 # Pedantic, and every remark counts: the validator passes files with hints.
+# The one allowed: AppStream before 1.0 (Debian 12's 0.16) does not know
+# the developer element that replaced developer_name in 1.0.
 appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "appstreamcli rejects the metainfo"; }
-grep -qE '^[^ ]+ Validation was successful\.$' "$work/appstream.log" && (( $(wc -l <"$work/appstream.log") == 1 )) ||
-  { cat "$work/appstream.log" >&2; fail "appstreamcli has remarks on the metainfo"; }
+remarks=$(grep -vE '^[^ ]+ Validation was successful(: infos: 1)?\.?$|^$' "$work/appstream.log" || true)
+appstream_version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+if dpkg --compare-versions "$appstream_version" lt 1.0; then
+  remarks=$(grep -vE '^I: [^ ]+: unknown-tag developer$' <<<"$remarks" || true)
+fi
+grep -qE '^[^ ]+ Validation was successful' "$work/appstream.log" && [[ -z $remarks ]] ||
+  { cat "$work/appstream.log" >&2; fail "appstreamcli $appstream_version has remarks on the metainfo"; }
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the metainfo does not launch $app_id.desktop"
 for address in homepage bugtracker; do

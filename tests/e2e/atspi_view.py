@@ -27,6 +27,15 @@ def application(pid):
     sys.exit(f"no application with process {pid} on the accessibility bus")
 
 
+def role_of(node):
+    # One role, two names: at-spi2-core 2.46 (Debian 12) names the push
+    # button "push button", 2.56 (Debian 13) "button". The older name is
+    # kept, so that one reading holds on both.
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return node.getRoleName()
+
+
 def flat(text):
     return " ".join(str(text or "").split())
 
@@ -39,7 +48,7 @@ def tree(pid):
         marks = [name for name, state in (("focused", pyatspi.STATE_FOCUSED),
                                           ("focusable", pyatspi.STATE_FOCUSABLE))
                  if states.contains(state)]
-        print("\t".join([node.getRoleName(), flat(node.name), flat(node.description),
+        print("\t".join([role_of(node), flat(node.name), flat(node.description),
                          ",".join(marks)]))
         for child in node:
             if child is not None:
@@ -54,7 +63,7 @@ def listen(pid, seconds):
             if event.source.get_process_id() != pid:
                 return
             carried = event.any_data if isinstance(event.any_data, str) else event.detail1
-            print("\t".join([event.type, event.source.getRoleName(), flat(event.source.name),
+            print("\t".join([event.type, role_of(event.source), flat(event.source.name),
                              flat(carried)]), flush=True)
         except Exception:  # an object gone by the time its event is read
             pass

@@ -16,6 +16,11 @@
 #                standard error on a file, then on a pipe whose reader has
 #                ended: the game comes up and ends with status 0 when its
 #                window is closed.
+#   c-locale     with no locale set, or the C locale, which is not UTF-8
+#                (a bare root, a job run by cron): the game comes up and
+#                ends with status 0, saying nothing of its own; what it prints is at
+#                most Qt's own notice that it switched to C.UTF-8 (Qt 6.8
+#                gives one, Qt 6.4 none). docs/translations.md says why.
 #
 # Usage: start_anywhere_test.sh MODE BINGO WINDOW_TOOL ARTIFACTS
 set -euo pipefail
@@ -120,6 +125,35 @@ case $mode in
     wait_for_window "$title" 8000 "the game window, standard error on a closed pipe" >/dev/null
     end_game
     echo "PASS ($tag): the game plays and ends with status 0 while Qt warns into a closed pipe"
+    ;;
+  c-locale)
+    # Qt's notice, as Qt 6.5 and later word it; the encoding's name is the C
+    # library's.
+    qt_notice=(
+      'Detected locale "C" with character encoding "[^"]+", which is not UTF-8\.'
+      'Qt depends on a UTF-8 locale, and has switched to "C\.UTF-8" instead\.'
+      'If this causes problems, reconfigure your locale\. See the locale\(1\) manual'
+      'for more information\.'
+    )
+    for locale in unset C POSIX; do
+      settings=(-u LANG -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LC_CTYPE)
+      [[ $locale == unset ]] || settings+=(LC_ALL="$locale")
+      start_game env "${settings[@]}" "$bingo"
+      wait_for_window "$title" 8000 "the game window with the locale $locale" >/dev/null
+      end_game
+      said=$(cat "$work/bingo.log")
+      if [[ -n $said ]]; then
+        (( $(wc -l <"$work/bingo.log") == ${#qt_notice[@]} )) ||
+          fail "with the locale $locale the game said: $said"
+        line=0
+        while IFS= read -r text; do
+          [[ $text =~ ^${qt_notice[line]}$ ]] || fail "with the locale $locale the game said: $said"
+          line=$((line + 1))
+        done <"$work/bingo.log"
+      fi
+      echo "locale $locale: ${said:-nothing said}" | head -n 1
+    done
+    echo "PASS ($tag): with no locale or a C one the game comes up, saying nothing but Qt's notice"
     ;;
   *) fail "unknown mode $mode" ;;
 esac

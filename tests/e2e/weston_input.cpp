@@ -22,15 +22,21 @@
 
 extern "C" {
 #include <libweston/libweston.h>
+#include <libweston/version.h>
 #include <weston/weston.h>
 
-// Exported by libweston 10 for its backends, declared in a header it does
-// not install.
+// Exported by libweston (10 to 14) for its backends, declared in a header it
+// does not install.
 void weston_seat_init(struct weston_seat* seat, struct weston_compositor* compositor, const char* name);
 void weston_seat_release(struct weston_seat* seat);
 int weston_seat_init_pointer(struct weston_seat* seat);
 int weston_seat_init_keyboard(struct weston_seat* seat, struct xkb_keymap* keymap);
+#if WESTON_VERSION_AT_LEAST(12, 0, 0)
+// From weston 12 on, a position in the compositor's space is a weston_coord_global.
+void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time, struct weston_coord_global position);
+#else
 void notify_motion_absolute(struct weston_seat* seat, const struct timespec* time, double x, double y);
+#endif
 void notify_button(struct weston_seat* seat, const struct timespec* time, int32_t button,
                    enum wl_pointer_button_state state);
 void notify_pointer_frame(struct weston_seat* seat);
@@ -57,7 +63,11 @@ void perform(TestSeat& input, const std::string& line)
     unsigned code = 0;
     char direction[8] = {};
     if (std::sscanf(line.c_str(), "move %lf %lf", &x, &y) == 2) {
+#if WESTON_VERSION_AT_LEAST(12, 0, 0)
+        notify_motion_absolute(&input.seat, &now, weston_coord_global{{x, y}});
+#else
         notify_motion_absolute(&input.seat, &now, x, y);
+#endif
         notify_pointer_frame(&input.seat);
     } else if (line == "press" || line == "release") {
         notify_button(&input.seat, &now, BTN_LEFT,

@@ -114,9 +114,24 @@ wait_for() {
 # A client call that cannot hang on a server that does not answer.
 ask() { timeout --kill-after=1 5 "$@"; }
 
+# address_value TEXT: TEXT as a value in a D-Bus address, every byte but
+# the few the address syntax leaves as they are written as %XX (a folder's
+# path may hold a space).
+address_value() {
+  local LC_ALL=C text=$1 value="" char i
+  for (( i = 0; i < ${#text}; i++ )); do
+    char=${text:i:1}
+    case $char in
+      [-0-9A-Za-z_/.*]) value+=$char ;;
+      *) printf -v char '%%%02X' "'$char"; value+=$char ;;
+    esac
+  done
+  printf '%s' "$value"
+}
 # The bus's socket in the folder, where a desktop session keeps it too
 # (dbus-daemon's own default is a file in /tmp).
-start bus bus.log dbus-daemon --session --nofork --nosyslog --address="unix:path=$folder/bus" \
+start bus bus.log dbus-daemon --session --nofork --nosyslog \
+  --address="unix:path=$(address_value "$folder/bus")" \
   --print-address=3 3>"$folder/bus-address"
 wait_for "session bus address" test -s "$folder/bus-address"
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$folder/bus-address")
