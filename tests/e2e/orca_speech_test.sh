@@ -41,9 +41,15 @@ PY
 said="$work/orca/said.txt"
 
 # spoken REGEX LIMIT_MS WHAT: waits until Orca has said a line matching REGEX.
+# Orca 43 (Debian 12) says a notification as one utterance, "notification
+# B 7."; Orca 48 (Debian 13) says "notification", then "B 7" with no full
+# stop. The second is read as the first, so that one pattern holds on both.
 spoken() {
   said_it() {
-    sed -n "s/.*SPEECH OUTPUT: '\\([^']*\\)'.*/\\1/p" "$work/orca/log.txt" 2>/dev/null >"$said" || true
+    sed -n "s/.*SPEECH OUTPUT: '\\([^']*\\)'.*/\\1/p" "$work/orca/log.txt" 2>/dev/null |
+      awk '$0 == "notification" { held = 1; next }
+           held { held = 0; if ($0 !~ /[.!?]$/) $0 = $0 "."; print "notification " $0; next }
+           { print }' >"$said" || true
     seen=$(tail -n 1 "$said")
     grep -qE "$1" "$said"
   }
@@ -81,7 +87,8 @@ xdotool key ctrl+n
 spoken '^notification [BINGO] [0-9]+\.$' 12000 "the first call, letter first"
 call=$(grep -m 1 -E '^notification [BINGO] [0-9]+\.$' "$said")
 xdotool key shift+Tab
-spoken '^Bingo push button' 5000 "the Bingo button under the focus"
+# Orca 48 names the push button's role "button", as at-spi2-core 2.56 does.
+spoken '^Bingo (push )?button' 5000 "the Bingo button under the focus"
 xdotool key Return
 spoken '^notification No bingo\.$' 5000 "\"No bingo\""
 xdotool key Tab

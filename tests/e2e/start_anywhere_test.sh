@@ -12,7 +12,7 @@
 #                display cannot be opened, status 1 and no core file. Where
 #                Qt can open one all the same (-display, -platform offscreen)
 #                it starts.
-#   closed-pipe  while Qt warns (of a runtime folder of mode 0755), with
+#   closed-pipe  while Qt warns (of a style asked for that it lacks), with
 #                standard error on a file, then on a pipe whose reader has
 #                ended: the game comes up and ends with status 0 when its
 #                window is closed.
@@ -103,16 +103,15 @@ case $mode in
     echo "PASS ($tag): no display, or none reachable, is said in one line with status 1; -display and offscreen start"
     ;;
   closed-pipe)
-    # Qt warns when it finds the runtime folder open to others, and makes a
-    # folder of its own in the temporary folder instead: this test's.
-    chmod 0755 "$XDG_RUNTIME_DIR"
-    export TMPDIR="$work/tmp"
-    mkdir "$TMPDIR"
+    # Qt warns at its start of a style override it does not have, in Qt 6.4
+    # as in 6.8. (Qt 6.4 also warned of a runtime folder open to others;
+    # 6.8 does not.)
+    export QT_STYLE_OVERRIDE=no-such-style
     start_game "$bingo"
     wait_for_window "$title" 8000 "the game window, standard error on a file" >/dev/null
     end_game
-    grep -q 'wrong permissions on runtime directory' "$work/bingo.log" ||
-      fail "Qt did not warn of the runtime folder: $(cat "$work/bingo.log")"
+    grep -q "invalid style override 'no-such-style'" "$work/bingo.log" ||
+      fail "Qt did not warn of the style: $(cat "$work/bingo.log")"
 
     # A pipe whose reader has gone: opened both ways, then for writing, then
     # the reading end closed. Every write to it fails.

@@ -103,13 +103,17 @@ shoot() {
 wayland_screenshot() { shoot "$artifacts/$1-$tag.png"; }
 look() { shoot "$work/now.png"; } # a picture to read pixels from
 # pixels_near X Y W H R,G,B: how many pixels of that box of the output, in
-# a fresh screenshot, are near that colour.
+# a fresh screenshot, are near that colour: no further from it in RGB, as
+# the crow flies, than a quarter of a channel's scale (64 of 255). The
+# distance is reckoned here, since ImageMagick's own -fuzz differs between
+# its versions (7, on Debian 13, finds black near blue).
 pixels_near() {
   look
-  convert "$work/now.png" -crop "$3x$4+$1+$2" +repage "$work/box.png"
-  convert "$work/box.png" -fill "rgb($5)" -colorize 100 "$work/colour.png"
-  local apart; apart=$(compare -metric AE -fuzz 25% "$work/box.png" "$work/colour.png" null: 2>&1 || true)
-  echo $(( $3 * $4 - apart ))
+  convert "$work/now.png" -crop "$3x$4+$1+$2" +repage -depth 8 txt:- |
+    awk -F '[(,)]' -v colour="$5" '
+      BEGIN { split(colour, wanted, ","); limit = (255 / 4) ^ 2 }
+      NR > 1 && ($3 - wanted[1]) ^ 2 + ($4 - wanted[2]) ^ 2 + ($5 - wanted[3]) ^ 2 <= limit { near++ }
+      END { print near + 0 }'
 }
 # On failure, what the output showed.
 keep_more_evidence() {

@@ -66,8 +66,11 @@ popup_heading="role xdg_popup"
 wait_until 10000 "the Game menu open" shows "$popup_heading" >/dev/null
 cp "$work/scene.txt" "$work/scene-popup.txt"
 read -r px1 py1 px2 py2 _ <<<"$(view_box "$popup_heading")"
-# As a player does: the pointer on New, and the click once it is lit.
+# As a player does: the pointer moved onto New, and the click once it is
+# lit. A hand gives several motions: on Debian 13 (Qt 6.8, weston 14) an
+# item is lit by a motion within the menu, not by the pointer's entering it.
 item_x=$(( (px1 + px2) / 2 )) item_y=$(( py1 + (py2 - py1) / 6 ))
+drive "move $(( item_x - 4 )) $(( item_y - 2 ))"
 drive "move $item_x $item_y"
 expect_soon 10000 "New lit in the Game menu under the pointer" "> 20" \
   pixels_near $(( item_x - 10 )) $(( item_y - 3 )) 20 6 0,0,128
