@@ -9,13 +9,40 @@
 # as a failure. The tests end what they start themselves; this finds what
 # escaped them, also after a test was killed.
 
-# mark_test_run: exports the marker and the private $TMPDIR.
+# mark_test_run: exports the marker and the private $TMPDIR, and notes what
+# /tmp holds at the start (in the file $leftovers_since, whose time is the
+# run's start).
 mark_test_run() {
   BINGO_TEST_RUN="bingo-test-$$-$(date +%s%N)"
   export BINGO_TEST_RUN
   leftovers_since=$(mktemp "${TMPDIR:-/tmp}/bingo-test-start-XXXXXX")
   TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/bingo-test-XXXXXX")
   export TMPDIR
+  tmp_entries >"$leftovers_since"
+}
+
+# tmp_entries: what lies directly in /tmp, one path a line, but the folders
+# of X's and ICE's sockets that a desktop keeps there for every program.
+tmp_entries() {
+  local path
+  for path in /tmp/* /tmp/.[!.]*; do
+    [[ -e $path || -L $path ]] || continue
+    case $path in
+      /tmp/.X11-unix | /tmp/.ICE-unix | /tmp/.XIM-unix | /tmp/.font-unix | /tmp/.Test-unix) ;;
+      *) echo "$path" ;;
+    esac
+  done
+}
+
+# new_tmp_entries: what was made directly in /tmp since the run began, but
+# the run's own folders and X's lock files (stale_x_files and live_x_servers
+# see to those); a test that ignores $TMPDIR leaves its folder there.
+new_tmp_entries() {
+  local path
+  while IFS= read -r path; do
+    [[ $path == "$TMPDIR" || $path == "$leftovers_since" || $path == /tmp/.X*-lock ]] && continue
+    grep -qxF -- "$path" "$leftovers_since" || echo "$path"
+  done < <(tmp_entries)
 }
 
 # marked_processes: the processes, other than this shell, whose
@@ -57,8 +84,24 @@ stale_x_files() {
   done
 }
 
+# live_x_servers: X servers started since the run began that still run,
+# as "PID NUMBER", found by their lock files: a screen whose server lost
+# the marker from its environment is found so too.
+live_x_servers() {
+  local lock number pid
+  for lock in /tmp/.X*-lock; do
+    [[ -e $lock && $lock -nt $leftovers_since ]] || continue
+    number=${lock#/tmp/.X}
+    number=${number%-lock}
+    pid=$(tr -dc '0-9' <"$lock" 2>/dev/null || true)
+    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null && echo "$pid $number"
+  done
+  return 0
+}
+
 # check_leftovers: names, ends and removes what the tests left; returns 1
-# if there was anything.
+# if there was anything. Of what was made directly in /tmp it removes
+# nothing, since another program may have made it: it names it.
 # guards_at_work: an end-to-end test's guard (tests/e2e/test_guard.cpp) is
 # still sweeping up after a test that was killed.
 guards_at_work() {
@@ -80,18 +123,31 @@ check_leftovers() {
   for pid in "${pids[@]}"; do
     found+=("$(describe_process "$pid")")
   done
+  local server number
+  while read -r server number; do
+    [[ " ${pids[*]} " == *" $server "* ]] && continue
+    found+=("X server :$number without the marker, $(describe_process "$server")")
+    pids+=("$server")
+  done < <(live_x_servers)
   if (( ${#pids[@]} )); then
     kill -TERM "${pids[@]}" 2>/dev/null || true
+    local alive=()
     for _ in $(seq 50); do
-      mapfile -t pids < <(marked_processes)
-      (( ${#pids[@]} )) || break
+      mapfile -t alive < <(marked_processes)
+      for pid in "${pids[@]}"; do
+        kill -0 "$pid" 2>/dev/null && alive+=("$pid")
+      done
+      (( ${#alive[@]} )) || break
       sleep 0.1
     done
-    (( ${#pids[@]} )) && kill -KILL "${pids[@]}" 2>/dev/null || true
+    (( ${#alive[@]} )) && kill -KILL "${alive[@]}" 2>/dev/null || true
   fi
   for path in "$TMPDIR"/* "$TMPDIR"/.[!.]*; do
     [[ -e $path || -L $path ]] && found+=("temporary: $path")
   done
+  while IFS= read -r path; do
+    found+=("made directly in /tmp (left there): $path")
+  done < <(new_tmp_entries)
   while IFS= read -r path; do
     [[ -n $path ]] && found+=("stale X file: $path") && rm -f "$path"
   done < <(stale_x_files)

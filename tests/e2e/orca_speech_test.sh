@@ -40,7 +40,9 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 PY
 said="$work/orca/said.txt"
 
-# spoken REGEX LIMIT_MS WHAT: waits until Orca has said a line matching REGEX.
+# spoken REGEX LIMIT_MS WHAT: waits until Orca has said a line matching
+# REGEX after the line the last wait found, so that what it said before the
+# last key does not answer for what the key makes it say.
 # Orca 43 (Debian 12) says a notification as one utterance, "notification
 # B 7."; Orca 48 (Debian 13) says "notification", then "B 7" with no full
 # stop. The second is read as the first, so that one pattern holds on both.
@@ -51,10 +53,13 @@ spoken() {
            held { held = 0; if ($0 !~ /[.!?]$/) $0 = $0 "."; print "notification " $0; next }
            { print }' >"$said" || true
     seen=$(tail -n 1 "$said")
-    grep -qE "$1" "$said"
+    found=$(grep -nE "$1" "$said" | awk -F : -v after="$heard" '$1 > after { print $1; exit }')
+    [[ -n $found ]]
   }
   wait_until "$2" "Orca to say $3" said_it "$1" >/dev/null
+  heard=$found
 }
+heard=0
 # Orca is each user's one screen reader: it ends at its start, saying so,
 # while any other process of the same user is named orca (another test's,
 # or the user's own screen reader). So it runs with a view of its own
@@ -94,7 +99,9 @@ spoken '^notification No bingo\.$' 5000 "\"No bingo\""
 xdotool key Tab
 spoken '^Card 1, [BINGO] [0-9]+, unmarked check box' 5000 "the focused cell of card 1"
 xdotool key space
-spoken '^checked$' 5000 "that Space marked the cell"
+# Orca 43 says the new state alone; Orca 48 says the cell anew, its name
+# now saying marked.
+spoken '^(checked|Card 1, [BINGO] [0-9]+, marked check box checked\.)$' 5000 "that Space marked the cell"
 (( $(grep -cxF "$call" "$said") == 1 )) || { sed 's/^/  orca said: /' "$said" >&2; fail "Orca said \"$call\" more than once"; }
 ! grep -qE '^notification ([0-9]+|[BINGO])\.$' "$said" ||
   { sed 's/^/  orca said: /' "$said" >&2; fail "Orca said a call's number or letter alone"; }

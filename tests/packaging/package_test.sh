@@ -4,7 +4,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Makes the Debian package with CPack, has lintian check it (no error, and
-# no hardening remark: it is built with Debian's flags), unpacks it into a
+# no hardening remark: it is built with Debian's flags) and apt take it
+# (simulated: the test installs nothing on the machine), unpacks it into a
 # throwaway root and starts the game from there on a private Xvfb screen
 # with a private sound server: the splash is heard and the game window comes
 # up, with the window class, and a sound stream with the application id and
@@ -29,6 +30,11 @@ TMPDIR="$work/lintian-tmp" bounded 300 lintian --display-info "$deb" >"$work/lin
 grep -v 'running with root privileges' "$work/lintian.log" >&2 || true
 ! grep -q '^E: ' "$work/lintian.log" || fail "lintian finds errors in the package"
 ! grep -q ' hardening-' "$work/lintian.log" || fail "lintian finds the program built without hardening"
+
+# apt takes it on this release: each of its dependencies, found by
+# dpkg-shlibdeps here, is a package of this release.
+bounded 120 apt-get --simulate install "$deb" >"$work/apt.log" 2>&1 && grep -q '^Inst tarnwick-bingo ' "$work/apt.log" ||
+  { cat "$work/apt.log" >&2; fail "apt would not install the package"; }
 
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "the package is not in section games"
 depends=$(dpkg-deb -f "$deb" Depends)
