@@ -21,12 +21,14 @@ mark_test_run() {
   tmp_entries >"$leftovers_since"
 }
 
-# tmp_entries: what lies directly in /tmp, one path a line, but the folders
-# of X's and ICE's sockets that a desktop keeps there for every program.
+# tmp_entries: the folders and sockets that lie directly in /tmp, one path
+# a line, but the folders of X's and ICE's sockets that a desktop keeps
+# there for every program. Plain files are left out: a compiler or an
+# editor at work beside the run makes them there all the time.
 tmp_entries() {
   local path
   for path in /tmp/* /tmp/.[!.]*; do
-    [[ -e $path || -L $path ]] || continue
+    [[ -d $path && ! -L $path || -S $path ]] || continue
     case $path in
       /tmp/.X11-unix | /tmp/.ICE-unix | /tmp/.XIM-unix | /tmp/.font-unix | /tmp/.Test-unix) ;;
       *) echo "$path" ;;
@@ -34,13 +36,13 @@ tmp_entries() {
   done
 }
 
-# new_tmp_entries: what was made directly in /tmp since the run began, but
-# the run's own folders and X's lock files (stale_x_files and live_x_servers
-# see to those); a test that ignores $TMPDIR leaves its folder there.
+# new_tmp_entries: the folders and sockets made directly in /tmp since the
+# run began, but the run's own folder; a test that ignores $TMPDIR leaves
+# its folder there.
 new_tmp_entries() {
   local path
   while IFS= read -r path; do
-    [[ $path == "$TMPDIR" || $path == "$leftovers_since" || $path == /tmp/.X*-lock ]] && continue
+    [[ $path == "$TMPDIR" ]] && continue
     grep -qxF -- "$path" "$leftovers_since" || echo "$path"
   done < <(tmp_entries)
 }

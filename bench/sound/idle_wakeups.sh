@@ -34,9 +34,8 @@ env -u XDG_RUNTIME_DIR bash "$here/../../tests/support/sound_server.sh" "$config
 pids=($! "${pids[@]}")
 for _ in $(seq 1000); do [[ -e $work/server/ready ]] && break; sleep 0.01; done
 [[ -e $work/server/ready ]] || { cat "$work/server/"*.log >&2; exit 1; }
-set -a
-source "$work/server/environment"
-set +a
+# NAME=VALUE lines, taken as they are: a value may hold a space.
+while IFS= read -r line; do export "$line"; done <"$work/server/environment"
 
 "$bingo" >"$work/bingo.log" 2>&1 &
 game=$!

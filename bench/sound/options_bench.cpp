@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     // As the tests record: small blocks, larger ones from pipewire-pulse.
     const std::chrono::milliseconds block(
         argument(argc, argv, "block", configuration == ServerConfiguration::PipeWire ? 40 : 10));
-    MonitorRecorder recorder(server.address(), server.monitorName, {44100, 1}, block);
+    MonitorRecorder recorder(server.monitorName, {44100, 1}, block);
     if (!recorder.recording() || !recorder.recordFor(300ms)) {
         std::printf("cannot record: %s\n", recorder.problem().c_str());
         return 1;

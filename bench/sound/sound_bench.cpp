@@ -54,7 +54,7 @@ int main(int argc, char** argv)
     }
     server.joinSession();
     // As the tests record: small blocks, larger ones from pipewire-pulse.
-    MonitorRecorder recorder(server.address(), server.monitorName, {44100, 1},
+    MonitorRecorder recorder(server.monitorName, {44100, 1},
                              configuration == ServerConfiguration::PipeWire ? 40ms : 10ms);
     if (!recorder.recording() || !recorder.recordFor(300ms)) {
         std::printf("cannot record: %s\n", recorder.problem().c_str());

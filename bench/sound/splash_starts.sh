@@ -38,9 +38,8 @@ env -u XDG_RUNTIME_DIR bash "$server_script" "$configuration" "$work/server" &
 pids=($! "${pids[@]}")
 for _ in $(seq 1000); do [[ -e $work/server/ready ]] && break; sleep 0.01; done
 [[ -e $work/server/ready ]] || { cat "$work/server/"*.log >&2; exit 1; }
-set -a
-source "$work/server/environment"
-set +a
+# NAME=VALUE lines, taken as they are: a value may hold a space.
+while IFS= read -r line; do export "$line"; done <"$work/server/environment"
 
 # The recording asks for no latency of its own, so the sink keeps the one
 # it takes with its default settings (a monitor read in small blocks makes

@@ -446,9 +446,8 @@ start_sound_server() {
     return 1
   }
   wait_until 30000 "the sound server to be ready ($work/sound/ready)" sound_ready >/dev/null
-  set -a
-  source "$work/sound/environment"
-  set +a
+  # NAME=VALUE lines, taken as they are: a value may hold a space.
+  while IFS= read -r line; do export "$line"; done <"$work/sound/environment"
   pulse_pid=$(head -n 1 "$work/sound/server-pids")
 }
 pactl() { bounded $x_call_limit pactl "$@"; }

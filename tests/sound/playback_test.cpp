@@ -136,7 +136,7 @@ protected:
         // that a rewind rewrites little; pipewire-pulse hands small blocks on
         // unevenly on a busy machine.
         const auto blockSpan = GetParam() == ServerConfiguration::PipeWire ? 40ms : 10ms;
-        recorder = std::make_unique<MonitorRecorder>(server.address(), server.monitorName,
+        recorder = std::make_unique<MonitorRecorder>(server.monitorName,
                                                      PcmFormat{44100, 1}, blockSpan);
         ASSERT_TRUE(recorder->recording()) << recorder->problem();
         // A sink that had nothing to do may hold two seconds of silence

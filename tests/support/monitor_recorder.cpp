@@ -49,12 +49,11 @@ struct MonitorRecorder::Shared {
 
 namespace {
 
-void read(const std::shared_ptr<MonitorRecorder::Shared>& shared, const std::string& server,
-          const std::string& source, pa_sample_spec sampleFormat, pa_buffer_attr buffer,
+void read(const std::shared_ptr<MonitorRecorder::Shared>& shared, const std::string& source, pa_sample_spec sampleFormat, pa_buffer_attr buffer,
           std::size_t blockSamples)
 {
     int error = 0;
-    pa_simple* stream = pa_simple_new(server.c_str(), "bingo sound tests", PA_STREAM_RECORD,
+    pa_simple* stream = pa_simple_new(nullptr, "bingo sound tests", PA_STREAM_RECORD,
                                       source.c_str(), "monitor", &sampleFormat, nullptr, &buffer,
                                       &error);
     {
@@ -94,7 +93,7 @@ void read(const std::shared_ptr<MonitorRecorder::Shared>& shared, const std::str
 
 } // namespace
 
-MonitorRecorder::MonitorRecorder(const std::string& server, const std::string& source,
+MonitorRecorder::MonitorRecorder(const std::string& source,
                                  PcmFormat format, std::chrono::milliseconds blockSpan)
     : format_(format), shared_(std::make_shared<Shared>())
 {
@@ -105,11 +104,11 @@ MonitorRecorder::MonitorRecorder(const std::string& server, const std::string& s
     buffer.tlength = buffer.prebuf = buffer.minreq = static_cast<std::uint32_t>(-1);
     buffer.fragsize = static_cast<std::uint32_t>(pa_usec_to_bytes(
         static_cast<pa_usec_t>(std::chrono::microseconds(blockSpan).count()), &sampleFormat));
-    std::thread(read, shared_, server, source, sampleFormat, buffer, samplesIn(blockSpan)).detach();
+    std::thread(read, shared_, source, sampleFormat, buffer, samplesIn(blockSpan)).detach();
     std::unique_lock lock(shared_->mutex);
     if (!shared_->changed.wait_for(lock, connectLimit,
                                    [&] { return shared_->connected || shared_->ended; }))
-        shared_->problem = "cannot record: no answer from " + server + " within " +
+        shared_->problem = "cannot record: no answer from the session's server within " +
                            std::to_string(connectLimit.count()) + " s";
 }
 

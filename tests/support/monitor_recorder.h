@@ -14,8 +14,12 @@
 
 namespace bingo::testing {
 
-// Records a source (a sink's monitor) of a server from the moment it is
-// made, and tells when each recorded sample arrived. Nothing of it waits
+// Records a source (a sink's monitor) of the session's sound server from
+// the moment it is made, and tells when each recorded sample arrived. The
+// server is found as any client of the session finds it, from
+// XDG_RUNTIME_DIR (SoundServer::joinSession): a server string cannot name
+// it where the socket's path holds a space, since libpulse splits server
+// strings at white space. Nothing of it waits
 // on the server without a bound: a server that does not answer leaves its
 // reader behind, holding what it uses, until the server goes.
 class MonitorRecorder {
@@ -24,7 +28,7 @@ public:
 
     // Sound arrives in blocks of blockSpan; small blocks arrive soon after
     // they were played, but also ask the sink to hold little.
-    MonitorRecorder(const std::string& server, const std::string& source, PcmFormat format,
+    MonitorRecorder(const std::string& source, PcmFormat format,
                     std::chrono::milliseconds blockSpan = std::chrono::milliseconds(5));
     ~MonitorRecorder();
     MonitorRecorder(const MonitorRecorder&) = delete;

@@ -115,8 +115,9 @@ bool SoundServer::startOnce()
 {
     if (ready_ || folder_.path().empty())
         return ready_;
-    if (address().size() - std::string("unix:").size() >= sizeof(sockaddr_un::sun_path)) {
-        problem_ = "its socket's path is too long: " + address() + " (a shorter TMPDIR?)";
+    const std::string socket = (folder_ / "runtime/pulse/native").string();
+    if (socket.size() >= sizeof(sockaddr_un::sun_path)) {
+        problem_ = "its socket's path is too long: " + socket + " (a shorter TMPDIR?)";
         return false;
     }
     std::filesystem::remove(folder_ / "environment");
@@ -221,11 +222,6 @@ void SoundServer::joinSession() const
     // libcanberra's cache of its look-ups goes to the session's cache folder,
     // not to the home of whoever runs the tests.
     ::setenv("XDG_CACHE_HOME", (folder_ / "home/.cache").c_str(), 1);
-}
-
-std::string SoundServer::address() const
-{
-    return "unix:" + (folder_ / "runtime/pulse/native").string();
 }
 
 std::string SoundServer::diagnosis() const

@@ -51,8 +51,6 @@ public:
     std::vector<std::string> clientEnvironment(const std::filesystem::path& home) const;
     // Puts this process in the server's session, as a desktop program is.
     void joinSession() const;
-    // libpulse's name for the server, for the test's own recorder.
-    std::string address() const;
     // What the servers printed and why they did not start, for a failing test.
     std::string diagnosis() const;
 

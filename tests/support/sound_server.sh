@@ -15,10 +15,11 @@
 # Each runs in a session bus of its own, with FOLDER as its home and, unless
 # XDG_RUNTIME_DIR names one already, FOLDER/runtime as its runtime folder.
 # The null sink "bingo_test" is the default sink. Once it takes sound,
-# FOLDER/environment holds the lines a client needs (XDG_RUNTIME_DIR=...,
-# DBUS_SESSION_BUS_ADDRESS=...), FOLDER/server-pids the servers' processes
-# (the sound server first), and FOLDER/ready exists. What the servers print
-# goes to FOLDER/*.log, and why it did not start to FOLDER/script.log.
+# FOLDER/environment holds the lines a client needs, unquoted
+# (XDG_RUNTIME_DIR=..., DBUS_SESSION_BUS_ADDRESS=...), FOLDER/server-pids
+# the servers' processes (the sound server first), and FOLDER/ready exists.
+# What the servers print goes to FOLDER/*.log, and why it did not start to
+# FOLDER/script.log.
 #
 # It ends only once every process it started has ended, so that FOLDER can
 # be removed then. Its own process id is the id of its process group, which
