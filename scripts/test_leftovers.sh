@@ -19,6 +19,14 @@ mark_test_run() {
   TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/bingo-test-XXXXXX")
   export TMPDIR
   tmp_entries >"$leftovers_since"
+  leftovers_since_ticks=$(ticks_since_boot)
+}
+
+# ticks_since_boot: now, in the clock ticks of /proc/PID/stat's start times.
+ticks_since_boot() {
+  local up
+  read -r up _ </proc/uptime
+  echo $(( (${up%.*} * 100 + 10#${up#*.}) * $(getconf CLK_TCK) / 100 ))
 }
 
 # tmp_entries: the folders and sockets that lie directly in /tmp, one path
@@ -86,17 +94,23 @@ stale_x_files() {
   done
 }
 
-# live_x_servers: X servers started since the run began that still run,
-# as "PID NUMBER", found by their lock files: a screen whose server lost
-# the marker from its environment is found so too.
+# live_x_servers: X servers (Xvfb) of this process namespace started since
+# the run began that still run, as "PID DISPLAY": a screen whose server
+# lost the marker from its environment, or was started with -displayfd and
+# no lock file, is found so too.
 live_x_servers() {
-  local lock number pid
-  for lock in /tmp/.X*-lock; do
-    [[ -e $lock && $lock -nt $leftovers_since ]] || continue
-    number=${lock#/tmp/.X}
-    number=${number%-lock}
-    pid=$(tr -dc '0-9' <"$lock" 2>/dev/null || true)
-    [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null && echo "$pid $number"
+  local entry command stat fields display namespace
+  namespace=$(readlink /proc/$$/ns/pid)
+  for entry in /proc/[0-9]*; do
+    read -r command 2>/dev/null <"$entry/comm" || continue
+    [[ $command == Xvfb ]] || continue
+    # Not another release's run beside this one (scripts/test-on).
+    [[ $(readlink "$entry/ns/pid" 2>/dev/null) == "$namespace" ]] || continue
+    stat=$(<"$entry/stat") 2>/dev/null || continue
+    read -ra fields <<<"${stat##*) }"
+    (( fields[19] >= leftovers_since_ticks )) || continue
+    display=$(tr '\0' '\n' <"$entry/cmdline" 2>/dev/null | grep -m 1 -E '^:[0-9]+$' || echo '(a number it chose)')
+    echo "${entry#/proc/} $display"
   done
   return 0
 }
@@ -128,7 +142,7 @@ check_leftovers() {
   local server number
   while read -r server number; do
     [[ " ${pids[*]} " == *" $server "* ]] && continue
-    found+=("X server :$number without the marker, $(describe_process "$server")")
+    found+=("X server $number without the marker, $(describe_process "$server")")
     pids+=("$server")
   done < <(live_x_servers)
   if (( ${#pids[@]} )); then
