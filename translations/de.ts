@@ -151,7 +151,7 @@
     <message>
         <source>4  Corners</source>
         <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. frmBingo800 O&amp;ptions menu</extracomment>
-        <translation>4  Ecken</translation>
+        <translation>4 Ecken</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -176,7 +176,7 @@
     <message>
         <source>Computer Wins!</source>
         <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
-        <translation>Der Computer gewinnt!</translation>
+        <translation>Der Computer hat gewonnen!</translation>
     </message>
     <message>
         <source>You Win!</source>
@@ -275,6 +275,21 @@
         <source>The large window holds up to four cards of yours, the compact one for small screens two. You can pause, slow down or speed up the calling.</source>
         <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
         <translation>Das große Fenster fasst bis zu vier deiner Karten, das kompakte für kleine Bildschirme zwei. Du kannst das Ziehen anhalten, verlangsamen oder beschleunigen.</translation>
+    </message>
+    <message>
+        <source>A game in the large window</source>
+        <extracomment>the metainfo&apos;s caption of the screenshot of a game</extracomment>
+        <translation>Ein Spiel im großen Fenster</translation>
+    </message>
+    <message>
+        <source>bingo</source>
+        <extracomment>the metainfo&apos;s keywords: one word to search by</extracomment>
+        <translation>Bingo</translation>
+    </message>
+    <message>
+        <source>75-ball</source>
+        <extracomment>the metainfo&apos;s keywords: one word to search by</extracomment>
+        <translation>75 Kugeln</translation>
     </message>
 </context>
 <context>

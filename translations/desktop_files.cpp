@@ -5,6 +5,7 @@
 #include "translations/desktop_files.h"
 
 #include <array>
+#include <map>
 #include <sstream>
 
 namespace bingo {
@@ -68,8 +69,8 @@ std::string escaped(const std::string& text)
     return xml;
 }
 
-// The component's summary and its description's paragraphs; the releases'
-// notes stay English.
+// The component's summary, its description's paragraphs, the screenshot's
+// caption and each keyword; the releases' notes stay English.
 std::vector<Element> translatedElements(const std::vector<std::string>& lines)
 {
     std::vector<Element> elements;
@@ -82,7 +83,7 @@ std::vector<Element> translatedElements(const std::vector<std::string>& lines)
         const std::string trimmed = line.substr(start);
         if (trimmed.starts_with("<releases>"))
             break;
-        for (const std::string tag : {"summary", "p"}) {
+        for (const std::string tag : {"summary", "p", "caption", "keyword"}) {
             const std::string open = "<" + tag + ">";
             const std::string close = "</" + tag + ">";
             if (!trimmed.starts_with(open))
@@ -114,9 +115,13 @@ void addDesktopTexts(TextsToTranslate& texts, const std::string& entry, const st
         const std::string note = key == "Keywords" ? ": words to search by, each ended by ;" : "";
         texts.add(desktopTextContext, english, "the desktop entry's " + key + note);
     }
+    const std::map<std::string, std::string> notes{
+        {"summary", "the metainfo's summary"},
+        {"p", "the metainfo's description, a paragraph"},
+        {"caption", "the metainfo's caption of the screenshot of a game"},
+        {"keyword", "the metainfo's keywords: one word to search by"}};
     for (const Element& element : translatedElements(linesOf(metainfo)))
-        texts.add(desktopTextContext, element.english,
-                  element.tag == "p" ? "the metainfo's description, a paragraph" : "the metainfo's summary");
+        texts.add(desktopTextContext, element.english, notes.at(element.tag));
 }
 
 std::string localizedEntry(const std::string& entry, const std::vector<Catalogue>& catalogues)

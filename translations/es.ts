@@ -151,7 +151,7 @@
     <message>
         <source>4  Corners</source>
         <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. frmBingo800 O&amp;ptions menu</extracomment>
-        <translation>4  esquinas</translation>
+        <translation>4 esquinas</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -176,7 +176,7 @@
     <message>
         <source>Computer Wins!</source>
         <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
-        <translation>¡Gana el ordenador!</translation>
+        <translation>¡Ha ganado el ordenador!</translation>
     </message>
     <message>
         <source>You Win!</source>
@@ -186,7 +186,7 @@
     <message>
         <source>No Bingo</source>
         <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
-        <translation>No hay Bingo</translation>
+        <translation>No hay bingo</translation>
     </message>
     <message>
         <source>No bingo</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Resume</source>
         <extracomment>the Pause/Resume button: what a press will do. Form1 button, 81 px; frmBingo800 button, 81 px</extracomment>
-        <translation>Reanudar</translation>
+        <translation>Seguir</translation>
     </message>
     <message>
         <source>%1, %2, marked</source>
@@ -275,6 +275,21 @@
         <source>The large window holds up to four cards of yours, the compact one for small screens two. You can pause, slow down or speed up the calling.</source>
         <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
         <translation>La ventana grande tiene hasta cuatro cartones tuyos; la compacta, para pantallas pequeñas, dos. Puedes pausar, ralentizar o acelerar el canto de los números.</translation>
+    </message>
+    <message>
+        <source>A game in the large window</source>
+        <extracomment>the metainfo&apos;s caption of the screenshot of a game</extracomment>
+        <translation>Una partida en la ventana grande</translation>
+    </message>
+    <message>
+        <source>bingo</source>
+        <extracomment>the metainfo&apos;s keywords: one word to search by</extracomment>
+        <translation>bingo</translation>
+    </message>
+    <message>
+        <source>75-ball</source>
+        <extracomment>the metainfo&apos;s keywords: one word to search by</extracomment>
+        <translation>75 bolas</translation>
     </message>
 </context>
 <context>

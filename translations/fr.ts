@@ -151,7 +151,7 @@
     <message>
         <source>4  Corners</source>
         <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. frmBingo800 O&amp;ptions menu</extracomment>
-        <translation>4  coins</translation>
+        <translation>4 coins</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -176,7 +176,7 @@
     <message>
         <source>Computer Wins!</source>
         <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
-        <translation>L’ordinateur gagne&#xa0;!</translation>
+        <translation>L’ordinateur a gagné&#xa0;!</translation>
     </message>
     <message>
         <source>You Win!</source>
@@ -186,7 +186,7 @@
     <message>
         <source>No Bingo</source>
         <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
-        <translation>Pas de Bingo</translation>
+        <translation>Pas de bingo</translation>
     </message>
     <message>
         <source>No bingo</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Resume</source>
         <extracomment>the Pause/Resume button: what a press will do. Form1 button, 81 px; frmBingo800 button, 81 px</extracomment>
-        <translation>Continuer</translation>
+        <translation>Reprise</translation>
     </message>
     <message>
         <source>%1, %2, marked</source>
@@ -269,12 +269,27 @@
     <message>
         <source>A bingo game for one player against the computer. Choose one of ten winning patterns, from a single line to a full card, and start a game: a number is called every few seconds, the computer marks its own card, and you mark yours by clicking. Claim with the Bingo button once your card shows the pattern, but only numbers really called count.</source>
         <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
-        <translation>Un jeu de bingo pour un joueur contre l’ordinateur. Choisissez l’une des dix figures gagnantes, d’une simple ligne au carton plein, et lancez une partie&#xa0;: un numéro est tiré toutes les quelques secondes, l’ordinateur marque son carton et vous marquez les vôtres d’un clic. Criez bingo avec le bouton Bingo dès que votre carton montre la figure, mais seuls les numéros vraiment tirés comptent.</translation>
+        <translation>Un jeu de bingo pour un joueur contre l’ordinateur. Choisissez l’une des dix figures gagnantes, d’une simple ligne au carton plein, et lancez une partie&#xa0;: les numéros sont tirés à quelques secondes d’intervalle, l’ordinateur marque son carton et vous marquez les vôtres d’un clic. Dès que votre carton forme la figure, criez bingo avec le bouton Bingo&#xa0;; seuls comptent les numéros réellement tirés.</translation>
     </message>
     <message>
         <source>The large window holds up to four cards of yours, the compact one for small screens two. You can pause, slow down or speed up the calling.</source>
         <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
-        <translation>La grande fenêtre contient jusqu’à quatre de vos cartons, la fenêtre compacte pour petits écrans deux. Vous pouvez mettre en pause, ralentir ou accélérer le tirage.</translation>
+        <translation>La grande fenêtre affiche jusqu’à quatre de vos cartons&#xa0;; la fenêtre compacte, prévue pour les petits écrans, en affiche deux. Vous pouvez mettre le tirage en pause, le ralentir ou l’accélérer.</translation>
+    </message>
+    <message>
+        <source>A game in the large window</source>
+        <extracomment>the metainfo&apos;s caption of the screenshot of a game</extracomment>
+        <translation>Une partie dans la grande fenêtre</translation>
+    </message>
+    <message>
+        <source>bingo</source>
+        <extracomment>the metainfo&apos;s keywords: one word to search by</extracomment>
+        <translation>bingo</translation>
+    </message>
+    <message>
+        <source>75-ball</source>
+        <extracomment>the metainfo&apos;s keywords: one word to search by</extracomment>
+        <translation>75 boules</translation>
     </message>
 </context>
 <context>

@@ -151,7 +151,7 @@
     <message>
         <source>4  Corners</source>
         <extracomment>a menu item; its access key (&amp;), if any, unlike the other items&apos; of its menu. frmBingo800 O&amp;ptions menu</extracomment>
-        <translation>4  cantos</translation>
+        <translation>4 cantos</translation>
     </message>
     <message>
         <source>Speed</source>
@@ -186,7 +186,7 @@
     <message>
         <source>No Bingo</source>
         <extracomment>Form1 message line, 289 x 41 px, one line; frmBingo800 message line, 289 x 33 px, one line</extracomment>
-        <translation>Não deu Bingo</translation>
+        <translation>Não deu bingo</translation>
     </message>
     <message>
         <source>No bingo</source>
@@ -196,7 +196,7 @@
     <message>
         <source>Resume</source>
         <extracomment>the Pause/Resume button: what a press will do. Form1 button, 81 px; frmBingo800 button, 81 px</extracomment>
-        <translation>Continuar</translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>%1, %2, marked</source>
@@ -269,12 +269,27 @@
     <message>
         <source>A bingo game for one player against the computer. Choose one of ten winning patterns, from a single line to a full card, and start a game: a number is called every few seconds, the computer marks its own card, and you mark yours by clicking. Claim with the Bingo button once your card shows the pattern, but only numbers really called count.</source>
         <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
-        <translation>Um jogo de bingo para um jogador contra o computador. Escolha um dos dez padrões vencedores, de uma única linha à cartela cheia, e comece um jogo: a cada poucos segundos um número é sorteado, o computador marca a própria cartela e você marca as suas com um clique. Peça bingo com o botão Bingo quando sua cartela mostrar o padrão, mas só valem os números realmente sorteados.</translation>
+        <translation>Um jogo de bingo para um jogador contra o computador. Escolha um dos dez padrões vencedores, de uma única linha à cartela cheia, e comece uma partida: a cada poucos segundos um número é sorteado, o computador marca a própria cartela e você marca as suas com um clique. Quando sua cartela formar o padrão, aperte o botão Bingo para bater, mas só valem os números realmente sorteados.</translation>
     </message>
     <message>
         <source>The large window holds up to four cards of yours, the compact one for small screens two. You can pause, slow down or speed up the calling.</source>
         <extracomment>the metainfo&apos;s description, a paragraph</extracomment>
-        <translation>A janela grande comporta até quatro cartelas suas; a compacta, para telas pequenas, duas. Você pode pausar, desacelerar ou acelerar o sorteio.</translation>
+        <translation>A janela grande mostra até quatro cartelas suas; a compacta, para telas pequenas, mostra duas. Você pode pausar, desacelerar ou acelerar o sorteio.</translation>
+    </message>
+    <message>
+        <source>A game in the large window</source>
+        <extracomment>the metainfo&apos;s caption of the screenshot of a game</extracomment>
+        <translation>Uma partida na janela grande</translation>
+    </message>
+    <message>
+        <source>bingo</source>
+        <extracomment>the metainfo&apos;s keywords: one word to search by</extracomment>
+        <translation>bingo</translation>
+    </message>
+    <message>
+        <source>75-ball</source>
+        <extracomment>the metainfo&apos;s keywords: one word to search by</extracomment>
+        <translation>75 bolas</translation>
     </message>
 </context>
 <context>

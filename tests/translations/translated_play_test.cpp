@@ -232,11 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
     Words, HeardInTheLanguage,
     ::testing::Values(
         HeardCase{"es", "Cartón 1, B, vacío", "Ordenador, N, libre", "Partida actual, Letra T",
-                  "Letra T, B fila 1, en la figura", ", sin marcar", "Reanudar"},
+                  "Letra T, B fila 1, en la figura", ", sin marcar", "Seguir"},
         HeardCase{"pt_BR", "Cartela 1, B, vazio", "Computador, N, livre", "Jogo atual, Letra T",
-                  "Letra T, B linha 1, no padrão", ", não marcado", "Continuar"},
+                  "Letra T, B linha 1, no padrão", ", não marcado", "Retomar"},
         HeardCase{"fr", "Carton 1, B, vide", "Ordinateur, N, libre", "Partie en cours, Lettre T",
-                  "Lettre T, B ligne 1, dans la figure", ", non marqué", "Continuer"},
+                  "Lettre T, B ligne 1, dans la figure", ", non marqué", "Reprise"},
         HeardCase{"de", "Karte 1, B, leer", "Computer, N, frei", "Aktuelles Spiel, Buchstabe T",
                   "Buchstabe T, B Zeile 1, im Muster", ", nicht markiert", "Weiter"}),
     [](const auto& info) { return info.param.language; });
