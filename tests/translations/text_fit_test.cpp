@@ -4,7 +4,9 @@
 
 // Every translated text fits where the English one does: the windows keep
 // their sizes and fonts, so each text is measured with its widget's own font
-// (as the binding makes it from the layout) against the widget's room. A
+// (as the binding makes it from the layout) against the widget's room, its
+// own margins left clear: a button's style margin, a label's frame and
+// indent, a frame caption's gap to the frame's edge. A
 // text on one line in English stays on one line; one that wraps in English
 // may wrap, within the label's box. Frame captions and buttons hold one
 // line; the menu bar keeps its one row; each menu, and the bar, has its own
@@ -40,13 +42,16 @@ struct Room {
     int spare;
 };
 
+// A caption keeps clear of the button's frame by the style's own button
+// margin (half of it on each side), as the style sizes a button for it.
 int buttonSpare(const QPushButton& button, const QString& text)
 {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = text;
     const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    return contents.width() - QFontMetrics(button.font()).horizontalAdvance(text);
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, &button);
+    return contents.width() - margin - QFontMetrics(button.font()).horizontalAdvance(text);
 }
 
 // A caption must end as far inside the frame's right edge as it starts from its left.
@@ -62,11 +67,34 @@ int frameSpare(const QGroupBox& frame)
     return frame.width() - 2 * caption.left() - caption.width();
 }
 
+// The box a label gives its text, as QLabel lays it out: inside its frame
+// and margin, and a framed label's text indented from its frame by half an
+// "x" on the side it is aligned to.
+QRect textBox(const QLabel& label)
+{
+    QRect box = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    int indent = label.indent();
+    if (indent < 0 && label.frameWidth() > 0)
+        indent = QFontMetrics(label.font()).horizontalAdvance(QLatin1Char('x')) / 2 - label.margin();
+    if (indent > 0) {
+        const Qt::Alignment alignment = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+        if (alignment & Qt::AlignLeft)
+            box.setLeft(box.left() + indent);
+        if (alignment & Qt::AlignRight)
+            box.setRight(box.right() - indent);
+        if (alignment & Qt::AlignTop)
+            box.setTop(box.top() + indent);
+        if (alignment & Qt::AlignBottom)
+            box.setBottom(box.bottom() - indent);
+    }
+    return box;
+}
+
 // On one line where English is; within the box where English wraps too.
 int labelSpare(const QLabel& label, const QString& text, const QString& english)
 {
     const QFontMetrics metrics(label.font());
-    const QRect box = label.contentsRect();
+    const QRect box = textBox(label);
     if (metrics.horizontalAdvance(english) <= box.width())
         return box.width() - metrics.horizontalAdvance(text);
     const QRect needed = metrics.boundingRect(box, label.alignment() | Qt::TextWordWrap, text);
