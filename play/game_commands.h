@@ -29,6 +29,11 @@ void pauseOrResume(GameWindow& window);
 // when it may have none yet, by what it will do: "Pause".
 void describePauseButton(GameWindow& window);
 
+// The Game menu's items: New, a separator, Exit.
+inline constexpr int newItem = 0;
+inline constexpr int exitItem = 2;
+
+// The Speed menu's items.
 inline constexpr int slowerItem = 0;
 inline constexpr int fasterItem = 1;
 // The call intervals the two items set.

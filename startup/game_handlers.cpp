@@ -22,7 +22,7 @@ void connectGameHandlers(GameWindow& window, std::function<void()> closeOtherWin
     connectMessageLine(window.lblMessages, window.mnuOptions, window.Timer1, window.Timer2,
                        window.platform.sound);
 
-    window.mnuGameItem[0].onClick = [&window] { newGame(window); };
+    window.mnuGameItem[newItem].onClick = [&window] { newGame(window); };
     window.Timer1.onTick = [&window] { callNumber(window); };
     window.cmdPauseResume.onClick = [&window] { pauseOrResume(window); };
     for (int item : {slowerItem, fasterItem})
@@ -43,7 +43,7 @@ void connectGameHandlers(GameWindow& window, std::function<void()> closeOtherWin
 
     // Exit and the window's own close command both end the program.
     auto exit = [&window, closeOtherWindows] { exitProgram(window, closeOtherWindows); };
-    window.mnuGameItem[2].onClick = exit;
+    window.mnuGameItem[exitItem].onClick = exit;
     window.form.onClose = exit;
 
     // What screen readers are told of the cards, the demo and the Pause button.

@@ -5,6 +5,7 @@
 #include "tests/model/game_under_test.h"
 
 #include "card_grid/game_window.h"
+#include "play/game_commands.h"
 #include "startup/game_handlers.h"
 #include "tests/model/seeded_draws.h"
 #include "tests/support/fake_platform.h"
@@ -148,7 +149,7 @@ void GameUnderTest::send(const GameEvent& event)
     switch (event.kind) {
     case EventKind::New:
         window_->random.draws.restart(event.seed);
-        game.mnuGameItem[0].click();
+        game.mnuGameItem[newItem].click();
         break;
     case EventKind::PauseResume:
         game.cmdPauseResume.click();
@@ -176,7 +177,7 @@ void GameUnderTest::send(const GameEvent& event)
         game.cmdBingo.click();
         break;
     case EventKind::Exit:
-        game.mnuGameItem[2].click();
+        game.mnuGameItem[exitItem].click();
         break;
     case EventKind::Close:
         game.form.closeRequested();

@@ -7,6 +7,7 @@
 
 #include "card_grid/card_grid.h"
 #include "patterns/pattern_catalogue.h"
+#include "play/game_commands.h"
 #include "tests/support/game_table.h"
 #include "tests/support/looks.h"
 #include "window/toolkit/conversions.h"
@@ -45,7 +46,7 @@ public:
     void startGame()
     {
         GameWindow& w = window();
-        w.mnuGameItem[0].click();
+        w.mnuGameItem[newItem].click();
         for (int card = 1; card <= static_cast<int>(w.playerCards.size()); ++card)
             for (int cell = 0; cell < 25; ++cell)
                 if (cell != freeCentre)

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "play/game_commands.h"
 #include "tests/support/game_table.h"
 #include "tests/support/looks.h"
 
@@ -242,7 +243,7 @@ TEST_P(GameCommands, ExitAndTheCloseBoxEndTheProgramAtOnce)
         if (byCloseBox)
             game.window.form.closeRequested();
         else
-            game.window.mnuGameItem[2].click();
+            game.window.mnuGameItem[exitItem].click();
         EXPECT_EQ(game.otherWindowsClosed, 1);
         EXPECT_EQ(game.fake.windows.openForm(GetParam().name), nullptr);
         EXPECT_EQ(game.fake.windows.closed, (std::vector<std::string>{GetParam().name}));

@@ -9,6 +9,7 @@
 #include "tests/support/qt_fixture.h"
 
 #include "card_grid/game_window.h"
+#include "play/game_commands.h"
 #include "play/number_call.h"
 #include "startup/game_handlers.h"
 #include "tests/support/game_table.h"
@@ -166,7 +167,7 @@ struct Announcements : Accessibility {
 
 TEST_F(Announcements, EachCallIsOneAnnouncementLetterFirst)
 {
-    game.mnuGameItem[0].click();
+    game.mnuGameItem[newItem].click();
     putFirst(game.lstTemp, {"35", "7", "75"});
     heard.clear();
     for (int call = 0; call < 3; ++call)

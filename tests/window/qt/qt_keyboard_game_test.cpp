@@ -9,6 +9,7 @@
 // reaches Bingo and Enter claims. A game the computer wins first is started
 // afresh, as a player would. And the exact way Tab, Shift+Tab and the arrows
 // take the focus round both windows, and when the focus is drawn.
+#include "play/game_commands.h"
 #include "tests/support/game_table.h"
 #include "tests/support/qt_game_window.h"
 
@@ -167,7 +168,7 @@ TEST_P(FocusOrder, TabGoesRoundTheCardsThenTheButtonsOnceAGameHasStarted)
         << "before the first game";
     EXPECT_EQ(backTabs(2), (Focus{"lblCard2(0)", "lblCard1(0)"})) << "before the first game";
 
-    game.mnuGameItem[0].click();
+    game.mnuGameItem[newItem].click();
     ASSERT_EQ(focused(), "lblCard1(0)") << "after New";
     EXPECT_EQ(tabs(5), (Focus{"lblCard2(0)", "cmdPauseResume", "cmdBingo", "lblCard1(0)",
                               "lblCard2(0)"}));
@@ -244,7 +245,7 @@ TEST_P(FocusOutline, AMousePlayerSeesNoneOnTheCellsOrTheButtons)
 {
     ASSERT_EQ(focused(), "lblCard1(0)");
     EXPECT_FALSE(outlined()) << "on opening";
-    game.mnuGameItem[0].click();
+    game.mnuGameItem[newItem].click();
     ASSERT_EQ(focused(), "lblCard1(0)");
     EXPECT_FALSE(outlined()) << "after New";
     for (const char* name : {"lblCard1(7)", "lblCard2(13)", "cmdPauseResume", "lblCard2(13)"}) {
@@ -252,13 +253,13 @@ TEST_P(FocusOutline, AMousePlayerSeesNoneOnTheCellsOrTheButtons)
         ASSERT_EQ(focused(), name);
         EXPECT_FALSE(outlined()) << "after a click on " << name;
     }
-    game.mnuGameItem[0].click();
+    game.mnuGameItem[newItem].click();
     EXPECT_FALSE(outlined()) << "after a second New, on " << focused();
 }
 
 TEST_P(FocusOutline, AKeyThatMovesTheFocusShowsItAndAClickHidesIt)
 {
-    game.mnuGameItem[0].click();
+    game.mnuGameItem[newItem].click();
     struct Step {
         const char* click; // or else the key
         Qt::Key key;
@@ -302,7 +303,7 @@ struct FocusOrderOfFourCards : ::testing::Test, KeyboardPlay {
 
 TEST_F(FocusOrderOfFourCards, TabTakesEveryShownCardInTurnThenTheButtons)
 {
-    game.mnuGameItem[0].click();
+    game.mnuGameItem[newItem].click();
     game.mnuCards->items()[3].click();
     ASSERT_EQ(focused(), "lblCard1(0)");
     EXPECT_EQ(tabs(6), (Focus{"lblCard2(0)", "lblCard3(0)", "lblCard4(0)", "cmdPauseResume",
