@@ -4,11 +4,16 @@
 
 #include "card_grid/card_grid.h"
 #include "tests/support/case_names.h"
+#include "window/layout/game_window_layout.h"
 #include "tests/support/looks.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace bingo;
@@ -66,15 +71,40 @@ INSTANTIATE_TEST_SUITE_P(
                       MarkCase{"RgbBlueIsPaletteBlue", {Colour::rgb(0, 0, 255), palette(0)}, true}),
     printedName);
 
-TEST(CardGrid, CellIndexRunsDownEachColumnWithTheFreeCentreInTheMiddle)
+// Where each cell of a card is drawn, by its index in the card's array: its
+// column and row among the card's cells, counted from the left and the top.
+std::map<int, std::pair<int, int>> drawnPlaces(const FormLayout& layout, const std::string& card)
 {
-    EXPECT_EQ(cellIndex(0, 0), 0);
-    EXPECT_EQ(cellIndex(0, 4), 4);
-    EXPECT_EQ(cellIndex(1, 0), 5);
-    EXPECT_EQ(cellIndex(4, 4), 24);
-    EXPECT_EQ(cellIndex(2, 2), freeCentre);
-    EXPECT_EQ(freeCentre, 12);
-    EXPECT_EQ(cardCells, 25);
+    std::vector<const LabelSpec*> cells;
+    std::set<int> lefts;
+    std::set<int> tops;
+    for (const LabelSpec& spec : layout.labels)
+        if (spec.name == card) {
+            cells.push_back(&spec);
+            lefts.insert(spec.rect.x);
+            tops.insert(spec.rect.y);
+        }
+    std::map<int, std::pair<int, int>> places;
+    for (const LabelSpec* spec : cells)
+        places[spec->index] = {int(std::distance(lefts.begin(), lefts.find(spec->rect.x))),
+                               int(std::distance(tops.begin(), tops.find(spec->rect.y)))};
+    return places;
+}
+
+// The index the rules use is the cell the player sees there, on every card
+// of both windows; the free centre is the cell drawn in column N, row 3.
+TEST(CardGrid, EachCellIndexIsTheCellDrawnInItsColumnAndRow)
+{
+    for (const GameWindowLayout* window : {&form1Layout(), &frmBingo800Layout()})
+        for (const std::string& card : {std::string("lblComp"), playerCardCells(1), playerCardCells(2)}) {
+            const auto places = drawnPlaces(window->form, card);
+            ASSERT_EQ(places.size(), std::size_t(cardCells)) << window->form.name << " " << card;
+            for (int column = 0; column < cardColumns; ++column)
+                for (int row = 0; row < cardRows; ++row)
+                    EXPECT_EQ(places.at(cellIndex(column, row)), std::pair(column, row))
+                        << window->form.name << " " << card << " column " << column << " row " << row;
+            EXPECT_EQ(places.at(freeCentre), std::pair(2, 2)) << window->form.name << " " << card;
+        }
 }
 
 } // namespace

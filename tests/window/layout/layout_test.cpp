@@ -90,10 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
                                   "4  Corners", "Speed", "mnuSpeedItem", ""}),
     printedName);
 
-TEST(PlayerCardNames, FollowTheCardNumber)
+// Card n is the frame captioned "Card n", and the 25 cells inside it, in
+// both windows.
+TEST(PlayerCards, EachIsTheFrameCaptionedWithItsNumberAndTheCellsInIt)
 {
-    EXPECT_EQ(playerCardFrame(1), "fraCard1");
-    EXPECT_EQ(playerCardCells(4), "lblCard4");
+    for (const GameWindowLayout* window : {&form1Layout(), &frmBingo800Layout()})
+        for (int card = 1; card <= window->playerCards; ++card) {
+            const auto frame = std::find_if(window->form.frames.begin(), window->form.frames.end(),
+                                            [&](const FrameSpec& f) { return f.name == playerCardFrame(card); });
+            ASSERT_NE(frame, window->form.frames.end()) << window->form.name << " card " << card;
+            EXPECT_EQ(frame->caption, "Card " + std::to_string(card)) << window->form.name;
+            const auto cells = std::count_if(window->form.labels.begin(), window->form.labels.end(),
+                                             [&](const LabelSpec& label) {
+                                                 return label.name == playerCardCells(card) &&
+                                                        label.container == frame->name;
+                                             });
+            EXPECT_EQ(cells, 25) << window->form.name << " card " << card;
+        }
 }
 
 // The large window's controls as the toolkit builds them.
