@@ -78,16 +78,16 @@ std::map<int, std::pair<int, int>> drawnPlaces(const FormLayout& layout, const s
     std::vector<const LabelSpec*> cells;
     std::set<int> lefts;
     std::set<int> tops;
-    for (const LabelSpec& spec : layout.labels)
-        if (spec.name == card) {
-            cells.push_back(&spec);
-            lefts.insert(spec.rect.x);
-            tops.insert(spec.rect.y);
+    for (const LabelSpec& label : layout.labels)
+        if (label.name == card) {
+            cells.push_back(&label);
+            lefts.insert(label.rect.x);
+            tops.insert(label.rect.y);
         }
     std::map<int, std::pair<int, int>> places;
-    for (const LabelSpec* spec : cells)
-        places[spec->index] = {int(std::distance(lefts.begin(), lefts.find(spec->rect.x))),
-                               int(std::distance(tops.begin(), tops.find(spec->rect.y)))};
+    for (const LabelSpec* cell : cells)
+        places[cell->index] = {int(std::distance(lefts.begin(), lefts.find(cell->rect.x))),
+                               int(std::distance(tops.begin(), tops.find(cell->rect.y)))};
     return places;
 }
 

@@ -92,7 +92,7 @@ TEST_P(GameWindowHolders, MenuItemsAreTheOnesTheWindowShows)
                                       std::pair{"mnuOptions", &window.mnuOptionsItem},
                                       std::pair{"mnuSpeed", &window.mnuSpeedItem}}) {
         const auto shown = std::find_if(layout.menus.begin(), layout.menus.end(),
-                                        [&](const MenuSpec& spec) { return spec.name == menu; });
+                                        [&](const MenuSpec& design) { return design.name == menu; });
         ASSERT_NE(shown, layout.menus.end()) << menu;
         ASSERT_EQ(static_cast<std::size_t>(items->count()), shown->items.size()) << menu;
         for (int item = 0; item < items->count(); ++item)
