@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startup/display_check.h"
+#include "startup/display_verdict.h"
 #include "startup/launcher.h"
 #include "startup/standard_streams.h"
 #include "window/qt/players_language.h"
@@ -20,11 +20,8 @@
 int main(int argc, char** argv)
 {
     bingo::prepareStandardStreams();
-    // Where Qt can open no display it aborts; the game says why and ends.
-    if (const auto reason = bingo::whyNoDisplayCanBeReached(argc, argv)) {
-        std::fprintf(stderr, "%s: cannot open the display: %s\n", BINGO_PROGRAM_NAME, reason->c_str());
-        return EXIT_FAILURE;
-    }
+    // Where Qt can open no display, the game says which in one line and ends.
+    bingo::DisplayVerdict displayVerdict(BINGO_PROGRAM_NAME);
 
     int status = 0;
     int caughtSignal = 0;
@@ -34,6 +31,7 @@ int main(int argc, char** argv)
         // ignored.
         bingo::chooseClassicStyle();
         QApplication app(argc, argv);
+        displayVerdict.applicationStands();
         // X's window class and Wayland's app id name the installed desktop entry.
         QApplication::setApplicationName(QStringLiteral(BINGO_PROGRAM_NAME));
         QApplication::setApplicationVersion(QStringLiteral(BINGO_VERSION));

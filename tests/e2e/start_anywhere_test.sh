@@ -7,8 +7,10 @@
 # The real game started where it cannot show itself, or where what it writes
 # goes nowhere:
 #   no-display   with no display at all, with an X or a Wayland display that
-#                nobody serves, and with QT_QPA_PLATFORM choosing X11 where
-#                only WAYLAND_DISPLAY is set: each time one line saying which
+#                nobody serves, with QT_QPA_PLATFORM choosing X11 where only
+#                WAYLAND_DISPLAY is set, and with X servers that refuse the
+#                client (a screen they lack, a key it lacks): each time one
+#                line saying which
 #                display cannot be opened, status 1 and no core file. Where
 #                Qt can open one all the same (-display, -platform offscreen)
 #                it starts.
@@ -47,7 +49,9 @@ unserved_x_display() {
 # refuses WHAT PATTERN COMMAND...: the game started by COMMAND, in an empty
 # folder with core files on, ends by itself with status 1, having printed one
 # line to standard error that matches PATTERN and nothing else; it leaves no
-# file behind.
+# file behind. A line equal to $x_server_says is the X server's own reason
+# for refusing the client, which Xlib prints itself, with an empty line.
+x_server_says=""
 refuses() {
   local what=$1 pattern=$2 status=0
   shift 2
@@ -58,6 +62,8 @@ refuses() {
   (( status != 124 )) || fail "$what: the game did not end within $refusal_limit_s s"
   (( status == 1 )) || fail "$what: the game ended with status $status: $(cat "$work/err.log")"
   [[ ! -s $work/out.log ]] || fail "$what: the game wrote to standard output: $(cat "$work/out.log")"
+  [[ -z $x_server_says ]] || grep -vx -e "$x_server_says" -e '' "$work/err.log" >"$work/err.game.log" || true
+  [[ -z $x_server_says ]] || mv "$work/err.game.log" "$work/err.log"
   (( $(wc -l <"$work/err.log") == 1 )) && grep -qxE "$pattern" "$work/err.log" ||
     fail "$what: the game said: $(cat "$work/err.log")"
   [[ -z $(ls -A "$work/run") ]] || fail "$what: the game left $(ls -A "$work/run")"
@@ -79,12 +85,28 @@ case $mode in
     refuses "an X display nobody serves" "${prefix}the X display $nobody cannot be reached" \
       env -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE DISPLAY="$nobody" "$bingo"
     refuses "a Wayland display nobody serves" \
-      "${prefix}the Wayland display $XDG_RUNTIME_DIR/nobody-here cannot be reached \(No such file or directory\); DISPLAY is not set" \
+      "${prefix}the Wayland display nobody-here cannot be reached \(No such file or directory\); DISPLAY is not set" \
       env -u DISPLAY WAYLAND_DISPLAY=nobody-here "$bingo"
     refuses "-display naming an X display nobody serves" "${prefix}the X display $nobody cannot be reached" \
       env -u WAYLAND_DISPLAY "$bingo" -display "$nobody"
     refuses "QT_QPA_PLATFORM=xcb with only WAYLAND_DISPLAY set" "${prefix}DISPLAY is not set" \
       env -u DISPLAY WAYLAND_DISPLAY=nobody-here QT_QPA_PLATFORM=xcb "$bingo"
+    # Servers that take the connection and then refuse the client: a screen
+    # the server does not have, and a server that asks for a key the
+    # player's session does not hold.
+    refuses "a screen the X server does not have" "${prefix}the X display $DISPLAY\.7 cannot be reached" \
+      env -u WAYLAND_DISPLAY DISPLAY="$DISPLAY.7" "$bingo"
+    : >"$work/locked.auth"
+    xauth -q -f "$work/locked.auth" add :0 . "$(mcookie)"
+    spawn "locked X server" "$work/locked-xvfb.log" bash -c \
+      'exec Xvfb -displayfd 3 -auth "$1" -screen 0 640x480x24 -nolisten tcp 3>"$2"' _ \
+      "$work/locked.auth" "$work/locked.display"
+    wait_until 10000 "the locked X server's display number" test -s "$work/locked.display" >/dev/null
+    locked=":$(head -n 1 "$work/locked.display")"
+    x_server_says="Authorization required, but no authorization protocol specified"
+    refuses "an X server that refuses a client without its key" "${prefix}the X display $locked cannot be reached" \
+      env -u WAYLAND_DISPLAY -u XAUTHORITY HOME="$work/run" DISPLAY="$locked" "$bingo"
+    x_server_says=""
 
     # The X display of -display, with DISPLAY unset.
     start_game env -u DISPLAY -u WAYLAND_DISPLAY "$bingo" -display "$DISPLAY"
