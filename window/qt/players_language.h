@@ -30,6 +30,10 @@ QString inPlayersLanguage(const Phrase& phrase);
 // lists them: LANGUAGE, then LC_ALL, LC_MESSAGES or LANG) that the game has
 // one for, tried with its region and then without; none when English or the
 // C locale comes first, for the game's own texts are English.
+// QTranslator::load(QLocale, ...) walks the same list but passes over a
+// language it has no file for, English included: a player who lists
+// English first and Spanish second would get Spanish. Hence the game's own
+// walk, which stops at English.
 QString catalogueFor(const QStringList& playersLanguages);
 
 // Loads that catalogue, if any, for the whole run. Called once, at start.
