@@ -31,7 +31,6 @@ struct State {
     std::mutex mutex;
     QtMessageHandler qtsOwn = nullptr;
     const char* programName = "";
-    bool holding = true;
     std::vector<Held> held;
 };
 
@@ -85,15 +84,10 @@ void passOn(QtMessageHandler qtsOwn, const Held& message)
     qtsOwn(message.type, context, message.text);
 }
 
-void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     State& s = state();
-    std::unique_lock lock(s.mutex);
-    if (!s.holding) {
-        lock.unlock();
-        s.qtsOwn(type, context, text);
-        return;
-    }
+    std::lock_guard lock(s.mutex);
     if (type == QtFatalMsg) {
         // No abort, no core file: the one line, and the end.
         std::fprintf(stderr, "%s: cannot open the display: %s\n", s.programName,
@@ -112,16 +106,17 @@ DisplayVerdict::DisplayVerdict(const char* programName)
 {
     State& s = state();
     s.programName = programName;
-    s.qtsOwn = qInstallMessageHandler(handle);
+    s.qtsOwn = qInstallMessageHandler(hold);
 }
 
 void DisplayVerdict::applicationStands()
 {
     State& s = state();
+    // Qt's own handler takes every message from here on, the held ones first.
     std::vector<Held> held;
     {
         std::lock_guard lock(s.mutex);
-        s.holding = false;
+        qInstallMessageHandler(s.qtsOwn);
         held.swap(s.held);
     }
     for (const Held& message : held)

@@ -20,9 +20,10 @@
 #                window is closed.
 #   c-locale     with no locale set, or the C locale, which is not UTF-8
 #                (a bare root, a job run by cron): the game comes up and
-#                ends with status 0, saying nothing of its own; what it prints is at
-#                most Qt's own notice that it switched to C.UTF-8 (Qt 6.8
-#                gives one, Qt 6.4 none). docs/translations.md says why.
+#                ends with status 0, saying nothing of its own; what it
+#                prints is at most Qt's own notice that it switched to
+#                C.UTF-8 (Qt 6.8 gives one, Qt 6.4 none).
+#                docs/translations.md says why.
 #
 # Usage: start_anywhere_test.sh MODE BINGO WINDOW_TOOL ARTIFACTS
 set -euo pipefail

@@ -10,9 +10,8 @@
 # directly in /tmp, and an X server whose environment lost the marker (one
 # that chose its own number, and so holds no lock file). Each is named; the
 # process and the server are ended, the private folder removed, the folder
-# in /tmp left where it is. A run
-# that leaves nothing, or only a plain file in /tmp (a compiler's, beside
-# it), passes and says nothing.
+# in /tmp left where it is. A run that leaves nothing, or only a plain file
+# in /tmp (a compiler's, beside it), passes and says nothing.
 #
 # Usage: leftovers_test.sh SCRIPTS_FOLDER
 set -euo pipefail

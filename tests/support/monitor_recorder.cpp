@@ -49,8 +49,8 @@ struct MonitorRecorder::Shared {
 
 namespace {
 
-void read(const std::shared_ptr<MonitorRecorder::Shared>& shared, const std::string& source, pa_sample_spec sampleFormat, pa_buffer_attr buffer,
-          std::size_t blockSamples)
+void read(const std::shared_ptr<MonitorRecorder::Shared>& shared, const std::string& source,
+          pa_sample_spec sampleFormat, pa_buffer_attr buffer, std::size_t blockSamples)
 {
     int error = 0;
     pa_simple* stream = pa_simple_new(nullptr, "bingo sound tests", PA_STREAM_RECORD,
@@ -93,8 +93,8 @@ void read(const std::shared_ptr<MonitorRecorder::Shared>& shared, const std::str
 
 } // namespace
 
-MonitorRecorder::MonitorRecorder(const std::string& source,
-                                 PcmFormat format, std::chrono::milliseconds blockSpan)
+MonitorRecorder::MonitorRecorder(const std::string& source, PcmFormat format,
+                                 std::chrono::milliseconds blockSpan)
     : format_(format), shared_(std::make_shared<Shared>())
 {
     const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, format.sampleRate,
