@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "window/layout/grids.h"
+#include "window/designs/layout/grids.h"
 #include "window/toolkit/colour.h"
 #include "window/toolkit/label.h"
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "window/layout/game_window_layout.h"
+#include "window/designs/layout/game_window_layout.h"
 #include "window/toolkit/form.h"
 #include "window/toolkit/random_source.h"
 

@@ -7,7 +7,7 @@
 #include "card_grid/card_grid.h"
 #include "card_grid/game_window.h"
 #include "patterns/pattern_catalogue.h"
-#include "window/messages/message_line.h"
+#include "window/designs/messages/message_line.h"
 #include "window/toolkit/conversions.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "card_grid/game_window.h"
 #include "patterns/pattern_catalogue.h"
 #include "patterns/pattern_demo.h"
-#include "window/messages/message_line.h"
+#include "window/designs/messages/message_line.h"
 
 namespace bingo {
 

@@ -12,7 +12,7 @@
 #include "play/marking.h"
 #include "play/number_call.h"
 #include "play/window_load.h"
-#include "window/messages/message_line.h"
+#include "window/designs/messages/message_line.h"
 
 namespace bingo {
 

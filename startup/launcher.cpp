@@ -6,7 +6,7 @@
 
 #include "startup/game_handlers.h"
 
-#include "window/layout/splash_layouts.h"
+#include "window/designs/layout/splash_layouts.h"
 
 namespace bingo {
 

@@ -5,11 +5,11 @@
 #include "startup/display_verdict.h"
 #include "startup/launcher.h"
 #include "startup/standard_streams.h"
-#include "window/qt/players_language.h"
-#include "window/qt/qt_look.h"
-#include "window/qt/qt_platform.h"
-#include "window/qt/quit_signals.h"
-#include "window/sound/sound_player.h"
+#include "window/shell/qt/players_language.h"
+#include "window/shell/qt/qt_look.h"
+#include "window/shell/qt/qt_platform.h"
+#include "window/shell/qt/quit_signals.h"
+#include "window/shell/sound/sound_player.h"
 
 #include <QApplication>
 

@@ -7,9 +7,9 @@
 // and 2x, for the game's resources) and the desktop's icons (installed).
 //
 // Usage: make_pictures OUTPUT_FOLDER APP_ID
-#include "window/pictures/icon_design.h"
-#include "window/pictures/icon_pictures.h"
-#include "window/pictures/splash_painting.h"
+#include "window/shell/pictures/icon_design.h"
+#include "window/shell/pictures/icon_pictures.h"
+#include "window/shell/pictures/splash_painting.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 // Writes the game's four sound clips into the folder named on the command line.
 #include "tools/clip_synthesis.h"
-#include "window/sound/wav_writer.h"
+#include "window/shell/sound/wav_writer.h"
 
 #include <cstdio>
 #include <filesystem>

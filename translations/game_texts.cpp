@@ -7,11 +7,11 @@
 #include "card_grid/spoken_names.h"
 #include "patterns/pattern_demo.h"
 #include "play/game_commands.h"
-#include "window/layout/game_window_layout.h"
-#include "window/layout/grids.h"
-#include "window/layout/splash_layouts.h"
-#include "window/messages/message_line.h"
-#include "window/qt/players_language.h"
+#include "window/designs/layout/game_window_layout.h"
+#include "window/designs/layout/grids.h"
+#include "window/designs/layout/splash_layouts.h"
+#include "window/designs/messages/message_line.h"
+#include "window/shell/qt/players_language.h"
 
 #include <algorithm>
 #include <cctype>

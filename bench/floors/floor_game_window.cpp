@@ -12,7 +12,7 @@
 // board label, one computer cell) every CALL_MS; a press on a player cell
 // toggles its colour, as marking does. Ticks are announced for the probe.
 #include "bench/floors/tick_note.h"
-#include "window/layout/game_window_layout.h"
+#include "window/designs/layout/game_window_layout.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -34,7 +34,7 @@ using namespace bingo;
 
 namespace {
 
-// The floor draws as the game's binding does (window/qt/qt_look.cpp) but
+// The floor draws as the game's binding does (window/shell/qt/qt_look.cpp) but
 // shares none of its code: linking the binding would make it no floor.
 int px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 QRect pxRect(const Rect& r) { return {px(r.x), px(r.y), px(r.width), px(r.height)}; }

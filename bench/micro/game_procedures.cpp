@@ -10,7 +10,7 @@
 #include "card_grid/game_window.h"
 #include "play/game_commands.h"
 #include "play/number_call.h"
-#include "window/layout/game_window_layout.h"
+#include "window/designs/layout/game_window_layout.h"
 #include "tests/support/fake_platform.h"
 
 namespace bench {

@@ -14,9 +14,9 @@
 //   build-bench/bench/new_game_bench [--benchmark_repetitions=5]
 #include "startup/game_handlers.h"
 #include "card_grid/game_window.h"
-#include "window/layout/game_window_layout.h"
-#include "window/qt/players_language.h"
-#include "window/qt/qt_platform.h"
+#include "window/designs/layout/game_window_layout.h"
+#include "window/shell/qt/players_language.h"
+#include "window/shell/qt/qt_platform.h"
 #include "tests/support/fake_platform.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 // use is nearly free, and the start path uses each once).
 //
 // Usage: picture_bench [RUNS]   (default 30; Qt's platform as QT_QPA_PLATFORM says)
-#include "window/qt/game_pictures.h"
+#include "window/shell/qt/game_pictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

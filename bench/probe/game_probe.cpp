@@ -12,9 +12,9 @@
 // calls come every CALL_MS.
 #include "bench/floors/tick_note.h"
 #include "startup/launcher.h"
-#include "window/qt/qt_look.h"
-#include "window/qt/qt_platform.h"
-#include "window/sound/sound_player.h"
+#include "window/shell/qt/qt_look.h"
+#include "window/shell/qt/qt_platform.h"
+#include "window/shell/sound/sound_player.h"
 
 #include <QApplication>
 

@@ -8,7 +8,7 @@
 
 #include "tests/support/monitor_recorder.h"
 #include "tests/support/sound_server.h"
-#include "window/sound/pcm_clip.h"
+#include "window/shell/sound/pcm_clip.h"
 #include "window/toolkit/platform.h"
 
 #include <chrono>

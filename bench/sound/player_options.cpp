@@ -4,7 +4,7 @@
 
 #include "bench/sound/player_options.h"
 
-#include "window/sound/sound_player.h"
+#include "window/shell/sound/sound_player.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -18,7 +18,7 @@
 #include "tests/support/recording_analysis.h"
 #include "tests/support/sound_server.h"
 #include "tools/clip_synthesis.h"
-#include "window/sound/sound_player.h"
+#include "window/shell/sound/sound_player.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 
 #include "card_grid/card_grid.h"
 #include "tests/support/case_names.h"
-#include "window/layout/game_window_layout.h"
+#include "window/designs/layout/game_window_layout.h"
 #include "tests/support/looks.h"
 
 #include <gtest/gtest.h>

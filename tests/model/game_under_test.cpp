@@ -9,7 +9,7 @@
 #include "startup/game_handlers.h"
 #include "tests/model/seeded_draws.h"
 #include "tests/support/fake_platform.h"
-#include "window/layout/game_window_layout.h"
+#include "window/designs/layout/game_window_layout.h"
 #include "window/toolkit/colour.h"
 
 #include <algorithm>

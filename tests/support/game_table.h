@@ -9,7 +9,7 @@
 #include "tests/support/case_names.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/window_state.h"
-#include "window/layout/game_window_layout.h"
+#include "window/designs/layout/game_window_layout.h"
 #include "window/toolkit/colour.h"
 
 #include <gtest/gtest.h>

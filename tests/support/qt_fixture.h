@@ -6,10 +6,10 @@
 
 #include "tests/support/case_names.h"
 #include "tests/support/fake_platform.h"
-#include "window/layout/game_window_layout.h"
-#include "window/layout/splash_layouts.h"
-#include "window/qt/form_window.h"
-#include "window/qt/qt_platform.h"
+#include "window/designs/layout/game_window_layout.h"
+#include "window/designs/layout/splash_layouts.h"
+#include "window/shell/qt/form_window.h"
+#include "window/shell/qt/qt_platform.h"
 
 #include <QApplication>
 #include <QTest>

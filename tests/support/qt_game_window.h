@@ -7,7 +7,7 @@
 #include "card_grid/game_window.h"
 #include "startup/game_handlers.h"
 #include "tests/support/fake_platform.h"
-#include "window/qt/qt_window_system.h"
+#include "window/shell/qt/qt_window_system.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "window/sound/pcm_clip.h"
+#include "window/shell/sound/pcm_clip.h"
 
 #include <filesystem>
 #include <optional>

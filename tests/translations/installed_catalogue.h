@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "window/qt/players_language.h"
+#include "window/shell/qt/players_language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -15,8 +15,8 @@
 #include "tests/translations/installed_catalogue.h"
 #include "card_grid/spoken_names.h"
 #include "play/game_commands.h"
-#include "window/messages/message_line.h"
-#include "window/qt/menu_bar.h"
+#include "window/designs/messages/message_line.h"
+#include "window/shell/qt/menu_bar.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -9,7 +9,7 @@
 
 // The game's sound cues, each with the file name of its clip: the one list
 // of the clips. The game plays cues, the player caches their clips, the clip
-// maker writes them and the build installs them (window/sound/CMakeLists.txt
+// maker writes them and the build installs them (window/shell/sound/CMakeLists.txt
 // reads the names from the table below).
 namespace bingo {
 

@@ -12,7 +12,7 @@
 // How a window's design is written down: every control with its place,
 // text, colours and font, in twips (1/1440 inch, 15 to a pixel at 96 dots per
 // inch). A Form builds its controls from one, the Qt binding its widgets; the
-// windows' own designs are in window/layout/.
+// windows' own designs are in window/designs/layout/.
 namespace bingo {
 
 enum class Align { Left, Centre };

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "window/shell/qt/card_keys.h"
+#include "window/toolkit/form.h"
+
+#include <QMainWindow>
+#include <QMargins>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace bingo {
+
+// The window of one form: its menu bar on top and below it the client area,
+// where every control stands at its laid-out place. The widgets only draw
+// the controls and pass input on; each follows its control's properties.
+// Built at first as the bare window with its menus, at its size, which is
+// all the window manager sees of it; the controls come with buildControls.
+class FormWindow final : public QMainWindow {
+public:
+    explicit FormWindow(Form& form);
+    ~FormWindow() override;
+
+    // Builds the client area and its controls, once.
+    void buildControls();
+    bool hasControls() const { return client_ != nullptr; }
+    // Draws the window once off screen, so that its fonts and glyphs are
+    // loaded before its first real drawing.
+    void drawAhead();
+
+    QWidget& clientArea() { return *client_; }
+    int menuBarHeight();
+    // What the window manager draws around the window, zero while unknown.
+    QMargins windowFrame() const;
+
+    // The frame the window manager said it will put around the window when
+    // it is first mapped.
+    void expectFrame(QMargins frame);
+
+    // Cuts every tie to the form: no widget follows a control or reaches it
+    // after this.
+    void detach();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setWindowKind(const FormLayout& layout);
+    void buildClientArea(const FormLayout& layout);
+    void buildMenus(const FormLayout& layout);
+    void placeOnScreen();
+    // Input reaches the form only while the window is still its own.
+    bool attached() const { return form_ != nullptr; }
+
+    // A widget follows its control after every set, except while input is
+    // handled: then it follows once, when the handler is done. A New sets
+    // each cell four times and shows and hides the whole board, and every
+    // label shown under the mouse costs Qt a round trip to the X server.
+    void follow(Control& control, std::function<void()> show);
+    template <typename Handler>
+    void handleInput(Handler handler);
+    struct Follower {
+        Control* control;
+        std::function<void()> show;
+        bool stale;
+    };
+
+    Form* form_;
+    int clientWidth_;
+    QWidget* client_ = nullptr;
+    std::vector<std::unique_ptr<Follower>> followers_;
+    std::vector<Follower*> stale_;
+    int handling_ = 0;
+    std::vector<Label*> announcing_;
+    QMargins expectedFrame_;
+    bool drawnAhead_ = false;
+    CardKeys cardKeys_;
+};
+
+} // namespace bingo
