@@ -9,8 +9,8 @@
 #   no-display   with no display at all, with an X or a Wayland display that
 #                nobody serves, with QT_QPA_PLATFORM choosing X11 where only
 #                WAYLAND_DISPLAY is set, and with X servers that refuse the
-#                client (a screen they lack, a key it lacks): each time one
-#                line saying which
+#                client (a screen they lack, a key it lacks, no room for
+#                one more client): each time one line saying which
 #                display cannot be opened, status 1 and no core file. Where
 #                Qt can open one all the same (-display, -platform offscreen)
 #                it starts.
@@ -71,6 +71,26 @@ refuses() {
   echo "$what: $(cat "$work/err.log")"
 }
 
+# hold_x_clients DISPLAY COUNT READY_FILE: COUNT clients of DISPLAY's server,
+# each past the server's greeting, held open until the test ends; READY_FILE
+# is written once all are in.
+hold_x_clients() {
+  spawn "$2 clients of $1" "$work/held-clients.log" python3 -c '
+import signal, socket, struct, sys
+display, count, ready = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+held = []
+for i in range(count):
+    client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    client.connect("/tmp/.X11-unix/X" + display.lstrip(":"))
+    client.sendall(struct.pack("<cxHHHHxx", b"l", 11, 0, 0, 0))
+    if client.recv(8)[:1] != b"\x01":
+        sys.exit(f"the server refused client {i + 1}")
+    held.append(client)
+open(ready, "w").close()
+signal.pause()
+' "$@"
+}
+
 sound_client_up() { pactl list clients 2>/dev/null | grep -q 'application.name = "Tarnwick Bingo"'; }
 
 # A desktop's screen: a window manager and a sound server.
@@ -107,6 +127,18 @@ case $mode in
     x_server_says="Authorization required, but no authorization protocol specified"
     refuses "an X server that refuses a client without its key" "${prefix}the X display $locked cannot be reached" \
       env -u WAYLAND_DISPLAY -u XAUTHORITY HOME="$work/run" DISPLAY="$locked" "$bingo"
+    x_server_says=""
+    # A server whose every client place is taken: 63 clients and the server's
+    # own fill Xvfb's 64.
+    spawn "full X server" "$work/full-xvfb.log" bash -c \
+      'exec Xvfb -displayfd 3 -maxclients 64 -screen 0 640x480x24 -nolisten tcp 3>"$1"' _ "$work/full.display"
+    wait_until 10000 "the full X server's display number" test -s "$work/full.display" >/dev/null
+    full=":$(head -n 1 "$work/full.display")"
+    hold_x_clients "$full" 63 "$work/full.ready"
+    wait_until 10000 "63 clients held on $full" test -e "$work/full.ready" >/dev/null
+    x_server_says="Maximum number of clients reached"
+    refuses "an X server with no room for another client" "${prefix}the X display $full cannot be reached" \
+      env -u WAYLAND_DISPLAY DISPLAY="$full" "$bingo"
     x_server_says=""
 
     # The X display of -display, with DISPLAY unset.
