@@ -17,7 +17,7 @@
 //   laugh is last heard, and whether it is heard again after the click;
 // - the context switches, in 10 s of silence, of every thread the option
 //   adds to the program (the bench's own recorder and main thread left out).
-// The last line is one row of the table in docs/sound.md.
+// The last line is one row of the table in bench/sound/RESULTS.md.
 #include "bench/sound/bench_measures.h"
 #include "bench/sound/player_options.h"
 #include "tests/support/monitor_recorder.h"

@@ -5,7 +5,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Weighs every way of playing the clips (options_bench list) on each of the
-# three sound servers, and prints the table of docs/sound.md:
+# three sound servers, and prints the table kept in bench/sound/RESULTS.md:
 #   options_table.sh OPTIONS_BENCH [ARGUMENTS...]
 # ARGUMENTS go to each options_bench run (trials=30 quiet=6, say). The
 # three configurations run side by side, each with servers of its own; the
