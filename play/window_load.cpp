@@ -14,7 +14,7 @@ namespace bingo {
 
 void loadGameWindow(GameWindow& window)
 {
-    centreOnScreen(window.form);
+    window.form.centreOnScreen();
     // The free centres get the marked background only; their text colour
     // and empty caption stay as laid out.
     for (auto* card : window.allCards())

@@ -30,7 +30,7 @@ void Launcher::showSplash()
 {
     frmLogo_ = std::make_unique<Form>(frmLogoLayout(), platform_);
     frmLogo_->onLoad = [this] {
-        centreOnScreen(*frmLogo_);
+        frmLogo_->centreOnScreen();
         platform_.sound.play(Cue::Logo);
     };
     frmLogo_->show();

@@ -121,6 +121,7 @@ void Form::setLeft(double left)
 {
     left_ = left;
     placed_ = true;
+    centred_ = false;
     notify();
 }
 
@@ -128,14 +129,22 @@ void Form::setTop(double top)
 {
     top_ = top;
     placed_ = true;
+    centred_ = false;
     notify();
 }
 
-void centreOnScreen(Form& form)
+void Form::centreOnScreen()
 {
-    const TwipSize screen = form.platform().windows.screenSize();
-    form.setTop((screen.height - form.outerHeight()) / 2);
-    form.setLeft((screen.width - form.outerWidth()) / 2);
+    const TwipSize screen = platform_.windows.screenSize();
+    setTop((screen.height - outerHeight()) / 2);
+    setLeft((screen.width - outerWidth()) / 2);
+    centred_ = true;
+}
+
+void Form::frameChanged()
+{
+    if (centred_)
+        centreOnScreen();
 }
 
 } // namespace bingo

@@ -51,8 +51,17 @@ public:
     double outerHeight();
     double left() const { return left_; }
     double top() const { return top_; }
+    // A place set by hand: the window is no longer kept centred.
     void setLeft(double left);
     void setTop(double top);
+    // Centres the window on the screen by its outer size, top first; the
+    // halves are not rounded. It stays centred when its frame turns out to
+    // be another than the one it was measured by.
+    void centreOnScreen();
+    // The window system has learnt the window's frame only now, once the
+    // window is shown, and it differs from the one the window was measured
+    // by (a window manager that does not say beforehand).
+    void frameChanged();
     // Whether the window was placed by its load step; the binding leaves
     // an unplaced window where the window system puts it.
     bool isPlaced() const { return placed_; }
@@ -104,10 +113,7 @@ private:
     bool shown_ = false;
     bool closed_ = false;
     bool placed_ = false;
+    bool centred_ = false;
 };
-
-// Centres a window on the screen, top first, by its outer size; the halves
-// are not rounded.
-void centreOnScreen(Form& form);
 
 } // namespace bingo

@@ -205,11 +205,28 @@ TEST_F(ControlsTest, CentringUsesTheOuterSizeTopFirstAndKeepsHalves)
     std::vector<std::string> order;
     form.setObserver([&] { order.push_back(form.isPlaced() ? "placed" : "unplaced"); });
     EXPECT_FALSE(form.isPlaced());
-    centreOnScreen(form);
+    form.centreOnScreen();
     EXPECT_TRUE(form.isPlaced());
     EXPECT_DOUBLE_EQ(form.top(), (768 * 15 - (2000 + 346)) / 2.0);
     EXPECT_DOUBLE_EQ(form.left(), (1024 * 15 - (3000 + 90)) / 2.0);
     EXPECT_EQ(order.size(), 2u);
+}
+
+// A frame learnt only once the window is shown re-centres a centred window
+// by it; a window placed by hand stays where it was put.
+TEST_F(ControlsTest, FrameLearntLateRecentresOnlyACentredWindow)
+{
+    fake.setScreenPixels(1024, 768);
+    form.centreOnScreen();
+    fake.windows.frame = {0, 41 * 15, 0, 0};
+    form.frameChanged();
+    EXPECT_DOUBLE_EQ(form.top(), (768 * 15 - (2000 + 41 * 15)) / 2.0);
+    EXPECT_DOUBLE_EQ(form.left(), (1024 * 15 - 3000) / 2.0);
+
+    form.setTop(150);
+    fake.windows.frame = {0, 30 * 15, 0, 0};
+    form.frameChanged();
+    EXPECT_DOUBLE_EQ(form.top(), 150);
 }
 
 TEST_F(ControlsTest, UnloadStopsTheWindowsTimersAndCannotBeUndone)

@@ -276,17 +276,23 @@ void FormWindow::placeOnScreen()
         return;
     const QPoint outer(pixels(form_->left()), pixels(form_->top()));
     // A window built but not yet mapped is placed by its client area, inside
-    // the frame it is to get: Qt's own guess of that frame may be stale.
-    if (testAttribute(Qt::WA_WState_Created) && !isVisible())
-        setGeometry(QRect(outer + QPoint(expectedFrame_.left(), expectedFrame_.top()), size()));
-    else
+    // the frame it is to get, and so is a shown one whose frame has been
+    // read: Qt's own idea of that frame may be stale.
+    if (testAttribute(Qt::WA_WState_Created) && (!isVisible() || foundFrame_)) {
+        const QMargins frame = foundFrame_.value_or(expectedFrame_);
+        setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
+    } else {
         move(outer);
+    }
 }
 
-void FormWindow::expectFrame(QMargins frame)
+void FormWindow::frameFound(QMargins frame)
 {
+    const bool expected = frame == expectedFrame_;
+    foundFrame_ = frame;
     expectedFrame_ = frame;
-    placeOnScreen();
+    if (!expected && attached())
+        form_->frameChanged();
 }
 
 void FormWindow::detach()

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace bingo {
@@ -38,9 +39,16 @@ public:
     // What the window manager draws around the window, zero while unknown.
     QMargins windowFrame() const;
 
-    // The frame the window manager said it will put around the window when
-    // it is first mapped.
-    void expectFrame(QMargins frame);
+    // The frame the window is measured and placed by before the window
+    // manager has put one around it: the one it said it will, or one seen
+    // on a window already shown.
+    void expectFrame(QMargins frame) { expectedFrame_ = frame; }
+    QMargins expectedFrame() const { return expectedFrame_; }
+    // The frame the window manager has put around the shown window. The
+    // form is told when it is not the one expected; from then on the
+    // window is placed by it.
+    void frameFound(QMargins frame);
+    const std::optional<QMargins>& foundFrame() const { return foundFrame_; }
 
     // Cuts every tie to the form: no widget follows a control or reaches it
     // after this.
@@ -78,6 +86,7 @@ private:
     int handling_ = 0;
     std::vector<Label*> announcing_;
     QMargins expectedFrame_;
+    std::optional<QMargins> foundFrame_;
     bool drawnAhead_ = false;
     CardKeys cardKeys_;
 };

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -69,6 +70,9 @@ FormWindow& QtWindowSystem::windowFor(Form& form)
 void QtWindowSystem::show(Form& form)
 {
     FormWindow& window = windowFor(form);
+    // The frame the window manager puts around the window as it takes it
+    // on; one that does not answer frame requests says it only then.
+    onNextFrameExtents(window, [this, &window] { frameSet(window); });
     window.show();
     startUp_.shown(window);
     // The window manager maps the window meanwhile.
@@ -110,15 +114,20 @@ FrameExtents QtWindowSystem::frameOf(const Form& form)
     QMargins frame;
     if (!form.isClosed()) {
         FormWindow& window = bareWindowFor(const_cast<Form&>(form));
-        if (window.isVisible())
+        if (window.foundFrame())
+            frame = *window.foundFrame();
+        else if (window.isVisible())
             frame = window.windowFrame();
         if (frame.isNull())
             frame = ownFrame(form);
     }
     if (frame.isNull())
         frame = knownWindowFrame();
-    // The menu bar belongs to the outer window: the layout's size is below it.
+    // The window is placed by the frame it was measured by.
     FormWindow* window = windowOf(form);
+    if (window != nullptr)
+        window->expectFrame(frame);
+    // The menu bar belongs to the outer window: the layout's size is below it.
     const int menuBar =
         window != nullptr ? window->menuBarHeight() : menuBarHeightOf(form.layout());
     return {double(frame.left()) * twipsPerPixel, double(frame.top() + menuBar) * twipsPerPixel,
@@ -148,7 +157,6 @@ QMargins QtWindowSystem::ownFrame(const Form& form)
         return {};
     const QMargins frame = answer.value_or(QMargins());
     askedFrames_.emplace(window, frame);
-    window->expectFrame(frame);
     return frame;
 }
 
@@ -159,13 +167,33 @@ QMargins QtWindowSystem::knownWindowFrame()
     for (const auto& [form, window] : windows_) {
         if (!window->isVisible())
             continue;
-        const QMargins frame = window->windowFrame();
+        // Read from the window manager itself: Qt takes a frame in only
+        // when the window next moves or changes size.
+        QMargins frame = window->foundFrame().value_or(frameExtentsOf(*window).value_or(QMargins()));
+        if (frame.isNull())
+            frame = window->windowFrame();
         if (!frame.isNull()) {
             lastWindowFrame_ = frame;
             break;
         }
     }
     return lastWindowFrame_;
+}
+
+void QtWindowSystem::frameSet(FormWindow& window)
+{
+    // Closed meanwhile: the form is no longer the window's.
+    const bool open = std::ranges::any_of(windows_, [&window](const auto& entry) {
+        return entry.second.get() == &window;
+    });
+    if (!open)
+        return;
+    const std::optional<QMargins> frame = frameExtentsOf(window);
+    if (!frame)
+        return;
+    if (!frame->isNull())
+        lastWindowFrame_ = *frame;
+    window.frameFound(*frame);
 }
 
 int QtWindowSystem::menuBarHeightOf(const FormLayout& layout)

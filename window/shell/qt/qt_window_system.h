@@ -48,6 +48,8 @@ private:
     FormWindow& windowFor(Form& form);
     QMargins ownFrame(const Form& form);
     QMargins knownWindowFrame();
+    // The window manager has set the shown window's frame.
+    void frameSet(FormWindow& window);
     int menuBarHeightOf(const FormLayout& layout);
 
     std::map<const Form*, std::unique_ptr<FormWindow>> windows_;

@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <xcb/xcb.h>
@@ -18,8 +19,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace bingo {
@@ -76,7 +79,8 @@ xcb_ewmh_connection_t* ewmh()
 
 // Notes the window manager's answers as Qt reads them from its connection:
 // the change of a window's _NET_FRAME_EXTENTS. A wait for one runs the
-// event loop until it comes.
+// event loop until it comes; a watch is called back once Qt has taken
+// the change in.
 class FrameAnswers final : public QAbstractNativeEventFilter {
 public:
     explicit FrameAnswers(xcb_atom_t frameExtents) : frameExtents_(frameExtents)
@@ -92,6 +96,14 @@ public:
     }
 
     void expect(xcb_window_t window) { expected_.insert(window); }
+
+    void watch(QWidget& widget, std::function<void()> seen)
+    {
+        const auto window = static_cast<xcb_window_t>(widget.winId());
+        if (!watches_.contains(window))
+            QObject::connect(&widget, &QObject::destroyed, [this, window] { watches_.erase(window); });
+        watches_[window] = {QPointer<QWidget>(&widget), std::move(seen)};
+    }
 
     // Whether the answer came within the bound.
     bool waitFor(xcb_window_t window)
@@ -122,9 +134,18 @@ public:
         if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-        if (change->atom == frameExtents_ && expected_.erase(change->window) != 0)
+        if (change->atom != frameExtents_)
+            return false;
+        if (expected_.erase(change->window) != 0)
             for (QEventLoop* loop : waits_)
                 loop->quit();
+        auto watched = watches_.find(change->window);
+        if (watched != watches_.end()) {
+            auto [widget, seen] = std::move(watched->second);
+            watches_.erase(watched);
+            if (widget)
+                QMetaObject::invokeMethod(widget.data(), std::move(seen), Qt::QueuedConnection);
+        }
         return false;
     }
 
@@ -132,6 +153,7 @@ private:
     xcb_atom_t frameExtents_;
     std::set<xcb_window_t> expected_; // asked, not answered yet
     std::vector<QEventLoop*> waits_;
+    std::map<xcb_window_t, std::pair<QPointer<QWidget>, std::function<void()>>> watches_;
 };
 
 FrameAnswers& frameAnswers(xcb_ewmh_connection_t* ewmh)
@@ -206,14 +228,28 @@ std::optional<QMargins> frameExtentsAnswer(QWidget& window)
     xcb_ewmh_connection_t* connection = ewmh();
     if (connection == nullptr)
         return std::nullopt;
-    const auto id = static_cast<xcb_window_t>(window.winId());
-    if (!frameAnswers(connection).waitFor(id))
+    if (!frameAnswers(connection).waitFor(static_cast<xcb_window_t>(window.winId())))
         return std::nullopt;
+    return frameExtentsOf(window);
+}
+
+std::optional<QMargins> frameExtentsOf(QWidget& window)
+{
+    xcb_ewmh_connection_t* connection = ewmh();
+    if (connection == nullptr)
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
     xcb_ewmh_get_extents_reply_t extents{};
     if (xcb_ewmh_get_frame_extents_reply(connection, xcb_ewmh_get_frame_extents(connection, id),
                                          &extents, nullptr) == 0)
         return std::nullopt;
     return QMargins(int(extents.left), int(extents.top), int(extents.right), int(extents.bottom));
+}
+
+void onNextFrameExtents(QWidget& window, std::function<void()> seen)
+{
+    if (xcb_ewmh_connection_t* connection = ewmh())
+        frameAnswers(connection).watch(window, std::move(seen));
 }
 
 void flushRequests()

@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 // What the game asks of an X11 window manager that follows the EWMH rules
@@ -29,6 +30,16 @@ bool askFrameExtents(QWidget& window);
 // property change on the window, an X event) the event loop runs, user
 // input held back, for a bounded time; nothing when no answer came.
 std::optional<QMargins> frameExtentsAnswer(QWidget& window);
+
+// The frame the window manager has put around the window
+// (_NET_FRAME_EXTENTS), read now; nothing while it has given it none.
+std::optional<QMargins> frameExtentsOf(QWidget& window);
+
+// Calls seen from the event loop, once, the next time the window manager
+// sets the window's frame: a window manager that answers no request sets
+// it only when it takes the window on. Nothing is called once the window
+// is gone.
+void onNextFrameExtents(QWidget& window, std::function<void()> seen);
 
 // Sends what Qt has queued for the X server (a window's map, its drawing)
 // before the program goes on with other work.

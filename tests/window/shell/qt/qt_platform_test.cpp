@@ -153,7 +153,7 @@ TEST_F(PlatformTest, PlacedWindowAppearsWhereItsFormSaysAndFollowsMoves)
 TEST_F(PlatformTest, WindowCentredByItsLoadStepIsPlacedBeforeItIsFirstShown)
 {
     Form& splash = make(frmLogoLayout());
-    splash.onLoad = [&splash] { centreOnScreen(splash); };
+    splash.onLoad = [&splash] { splash.centreOnScreen(); };
     // Where the window stands when Qt first shows it: a move after that
     // would show it elsewhere first.
     struct ShowSpy : QObject {
@@ -179,6 +179,19 @@ TEST_F(PlatformTest, WindowCentredByItsLoadStepIsPlacedBeforeItIsFirstShown)
     EXPECT_TRUE(spy.placed);
     EXPECT_EQ(spy.at, centred);
     EXPECT_EQ(window.frameGeometry().topLeft(), centred);
+}
+
+// A window manager that says a window's frame only as it takes the window
+// on: the shown splash, centred by no frame, is centred again by its own,
+// by where its client area stands.
+TEST_F(PlatformTest, FrameFoundOnlyOnceShownCentresTheWindowAgainByIt)
+{
+    Form& splash = make(frmLogoLayout());
+    splash.onLoad = [&splash] { splash.centreOnScreen(); };
+    FormWindow& window = show(splash);
+    window.frameFound(QMargins(0, 41, 0, 0));
+    EXPECT_EQ(window.geometry().topLeft(), QPoint((1024 - 446) / 2, (768 - 273 - 41) / 2 + 41));
+    EXPECT_EQ(pixelsOf(qt.windows().frameOf(splash)), (FrameExtents{0, 41, 0, 0}));
 }
 
 // Notes how many sounds the player had been handed when a widget was first
