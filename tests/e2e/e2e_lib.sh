@@ -40,7 +40,7 @@ mkdir -m 700 "$HOME"
 unset XDG_CACHE_HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_STATE_HOME
 mkdir -p "$artifacts"
 artifacts=$(cd "$artifacts" && pwd)
-xvfb_pid="" game_runner_pid=""
+xvfb_pid="" game_runner_pid="" session_bus_pid=""
 helper_pids=() helper_names=() helper_graces=() # stopped last first, before the screen
 
 # ---- Failures: every end that is not a pass says why ----
@@ -150,11 +150,12 @@ stop_game() {
 # carries the test's marker, each told on standard error.
 stop_everything() {
   stop_game
+  track_bus_started
   local i
   for (( i = ${#helper_pids[@]} - 1; i >= 0; i-- )); do
     stop_process "${helper_pids[i]}" "${helper_names[i]}" "${helper_graces[i]}"
   done
-  helper_pids=() helper_names=() helper_graces=()
+  helper_pids=() helper_names=() helper_graces=() session_bus_pid=""
   if [[ -n $xvfb_pid ]]; then
     stop_process "$xvfb_pid" "Xvfb"
     xvfb_pid=""
@@ -313,29 +314,44 @@ kill_screen() {
   unset DISPLAY
 }
 
-# start_window_manager: openbox with its own default configuration on the
-# private screen, as a player's desktop runs it; returns once it manages
-# the screen (it has set _NET_SUPPORTING_WM_CHECK on the root window).
+# start_window_manager [openbox|kwin|mutter]: the window manager on the
+# private screen with its own default configuration, as a player's desktop
+# session starts it: openbox alone; KDE Plasma's kwin (X11, its Breeze
+# decoration installed) and GNOME's mutter (X11) taking the screen over
+# (--replace) with a session bus. Returns once it manages the screen (it
+# has set _NET_SUPPORTING_WM_CHECK on the root window); $wm names it.
 start_window_manager() {
+  wm=${1:-openbox}
+  local attempt command
+  case $wm in
+    openbox) command=(openbox --sm-disable) ;;
+    kwin) command=(kwin_x11 --replace) ;;
+    mutter) command=(mutter --x11 --replace) ;;
+    *) fail "no window manager $wm" ;;
+  esac
+  command -v "${command[0]}" >/dev/null || fail "${command[0]} is not installed (scripts/install-deps test)"
+  [[ $wm == openbox || -n ${session_bus_pid:-} ]] || start_session_bus
   mkdir -p "$work/wm/home"
-  local attempt
   wm_managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
   # Now and then openbox finds no screen at its start although the screen
   # answers other clients (seen on a busy machine): it gets two more tries.
   for attempt in 1 2 3; do
     HOME="$work/wm/home" XDG_CONFIG_HOME="$work/wm/home/.config" \
-      spawn openbox "$work/wm/openbox.log" openbox --sm-disable
+      spawn "$wm" "$work/wm/$wm.log" "${command[@]}"
     wm_pid=${helper_pids[-1]}
-    waiting_for "openbox to manage the screen"
+    waiting_for "$wm to manage the screen"
     if poll_until 20000 wm_ready_or_gone >/dev/null && wm_managing; then
       return 0
     fi
-    echo "openbox, attempt $attempt: $(cat "$work/wm/openbox.log")" >&2
-    stop_process "$wm_pid" openbox
+    echo "$wm, attempt $attempt: $(cat "$work/wm/$wm.log")" >&2
+    stop_process "$wm_pid" "$wm"
     unset 'helper_pids[-1]' 'helper_names[-1]' 'helper_graces[-1]'
   done
-  fail "openbox did not take the screen"
+  fail "$wm did not take the screen"
 }
+# The window manager answers _NET_REQUEST_FRAME_EXTENTS, as it says in
+# _NET_SUPPORTED: a window's frame can be known before it is mapped.
+wm_answers_frame_requests() { xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS; }
 wm_ready_or_gone() { wm_managing || ended "$wm_pid"; }
 
 # ---- The game ----
@@ -466,13 +482,48 @@ stop_recording() { stop_process "$recorder_pid" "the recorder"; }
 # ---- Accessibility ----
 
 # start_session_bus: a D-Bus session bus of the test's own, as a desktop
-# session has one; DBUS_SESSION_BUS_ADDRESS names it.
+# session has one; DBUS_SESSION_BUS_ADDRESS names it. What the bus starts
+# for its clients (kwin's kglobalaccel) is stopped before it.
 start_session_bus() {
   spawn "the session bus" "$work/session-bus.log" \
     dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/session-bus.address"
+  session_bus_pid=${helper_pids[-1]}
   bus_address() { seen=$(head -n 1 "$work/session-bus.address"); [[ -n $seen ]]; }
   wait_until 20000 "the session bus's address" bus_address >/dev/null
   export DBUS_SESSION_BUS_ADDRESS; DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/session-bus.address")
+}
+# track_bus_started: the processes the session bus started on a client's
+# request (D-Bus activation), which are nobody's children here, are stopped
+# with the rest, first: each peer of the bus that is not of the test's own
+# process tree.
+track_bus_started() {
+  [[ -n ${session_bus_pid:-} ]] && ! ended "$session_bus_pid" || return 0
+  local name pid names
+  # Also on the way out of a failed test: a bus that does not answer only
+  # leaves the rest to the sweep.
+  bus_call() {
+    timeout -k 2 10 dbus-send --session --print-reply --reply-timeout=5000 --dest=org.freedesktop.DBus \
+      /org/freedesktop/DBus "org.freedesktop.DBus.$@" 2>/dev/null
+  }
+  names=$(bus_call ListNames | sed -n 's/^ *string "\(:[^"]*\)"$/\1/p') || return 0
+  for name in $names; do
+    pid=$(bus_call GetConnectionUnixProcessID "string:$name" | sed -n 's/^ *uint32 //p') || continue
+    [[ -n $pid ]] && ! ours "$pid" || continue
+    track_process "$pid" "$(cat "/proc/$pid/comm" 2>/dev/null || echo "$pid"), started by the session bus" 5000
+  done
+}
+# ours PID: the process is the test's shell or one of its descendants, or
+# already tracked.
+ours() {
+  local pid=$1 stat tracked
+  for tracked in "${helper_pids[@]}"; do [[ $tracked != "$pid" ]] || return 0; done
+  while (( pid > 1 )); do
+    (( pid != $$ )) || return 0
+    { read -r stat <"/proc/$pid/stat"; } 2>/dev/null || return 1
+    stat=${stat##*) }
+    read -r _ pid _ <<<"$stat"
+  done
+  return 1
 }
 # start_accessibility_bus: the session bus, and the accessibility bus on it
 # as the desktop's autostart entry starts it; returns once it owns its name
