@@ -319,7 +319,10 @@ kill_screen() {
 # session starts it: openbox alone; KDE Plasma's kwin (X11, its Breeze
 # decoration installed) and GNOME's mutter (X11) taking the screen over
 # (--replace) with a session bus. Returns once it manages the screen (it
-# has set _NET_SUPPORTING_WM_CHECK on the root window); $wm names it.
+# has set _NET_SUPPORTING_WM_CHECK on the root window) and has framed a
+# first window, as a desktop is up before a player starts a game (mutter 48
+# takes the screen before its frames' helper, mutter-x11-frames, is up, and
+# maps windows unframed until then); $wm names it.
 start_window_manager() {
   wm=${1:-openbox}
   local attempt command
@@ -341,6 +344,7 @@ start_window_manager() {
     wm_pid=${helper_pids[-1]}
     waiting_for "$wm to manage the screen"
     if poll_until 20000 wm_ready_or_gone >/dev/null && wm_managing; then
+      wait_until_wm_frames
       return 0
     fi
     echo "$wm, attempt $attempt: $(cat "$work/wm/$wm.log")" >&2
@@ -349,10 +353,20 @@ start_window_manager() {
   done
   fail "$wm did not take the screen"
 }
-# The window manager answers _NET_REQUEST_FRAME_EXTENTS, as it says in
-# _NET_SUPPORTED: a window's frame can be known before it is mapped.
-wm_answers_frame_requests() { xprop -root _NET_SUPPORTED | grep -q _NET_REQUEST_FRAME_EXTENTS; }
 wm_ready_or_gone() { wm_managing || ended "$wm_pid"; }
+# wait_until_wm_frames: a window of the test's own, its frame asked before
+# it is mapped as the game asks it, mapped and closed again once the window
+# manager has framed it. $wm_frames is "told L,R,T,B set L,R,T,B": the frame
+# the window manager told before mapping ("none" if it did not answer) and
+# the one it put around the window.
+wait_until_wm_frames() {
+  waiting_for "$wm to frame a first window"
+  wm_frames=$(window_tool frames 20000) || fail "$wm framed no window within 20 s"
+  wait_over "$wm to frame a first window"
+}
+# The window manager tells a window's frame, as it will put it, before the
+# window is mapped.
+wm_tells_frames() { [[ $wm_frames =~ ^told\ ([0-9,]+)\ set\ ([0-9,]+)$ && ${BASH_REMATCH[1]} == "${BASH_REMATCH[2]}" ]]; }
 
 # ---- The game ----
 
@@ -380,13 +394,17 @@ end_game() {
 not_running() { ! running; }
 peak_memory_kib() { sed -n 's/.*Maximum resident set size (kbytes): *//p' "$work/time.txt"; }
 
-# find_window TITLE: the mapped top-level window whose title is exactly
-# TITLE (no character of a regular expression in it).
+# find_window TITLE: the game's mapped top-level window whose title is
+# exactly TITLE (no character of a regular expression in it). The class
+# tells it from a frame of the same title (mutter 48's frames are windows
+# of another client, titled as the window they frame).
 find_window() {
-  local ids
+  local ids id
   ids=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null) || return 1
-  [[ -n $ids ]] || return 1
-  head -n 1 <<<"$ids"
+  for id in $ids; do
+    [[ $(xprop -id "$id" WM_CLASS 2>/dev/null) != *'"bingo"'* ]] || { echo "$id"; return 0; }
+  done
+  return 1
 }
 
 # wait_for_window TITLE LIMIT_MS WHAT: prints the window's id as soon as it

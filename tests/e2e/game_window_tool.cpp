@@ -16,10 +16,20 @@
 //       before its first paint) that stays the same for QUIET_MS; prints the
 //       milliseconds that took, or fails after LIMIT_MS or once the window
 //       is closed or hidden
+//   game_window_tool frames LIMIT_MS
+//       asks the window manager, as the game does, what frame it will put
+//       around a new window of its own (_NET_REQUEST_FRAME_EXTENTS, 2 s for
+//       the answer), then maps it and waits for the frame set once the
+//       window manager takes it on; prints "told L,R,T,B set L,R,T,B"
+//       (told "none" when no answer came), or fails after LIMIT_MS with no
+//       frame set
 // Points and boxes are pixels from the window's top-left, all read from one
 // grab of the window.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include <poll.h>
 
 #include <chrono>
 #include <cstddef>
@@ -27,6 +37,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -159,6 +170,77 @@ int settled(Display* display, Window window, long quietMs, long limitMs)
     return 1;
 }
 
+// The window's _NET_FRAME_EXTENTS as "L,R,T,B", empty when it has none.
+std::string frameExtents(Display* display, Window window, Atom extents)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string frame;
+    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        format == 32 && count == 4) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        frame = std::to_string(values[0]) + "," + std::to_string(values[1]) + "," +
+                std::to_string(values[2]) + "," + std::to_string(values[3]);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return frame;
+}
+
+// Waits up to limitMs for a change of the window's frame extents.
+bool frameChange(Display* display, Window window, Atom extents, long limitMs)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
+    for (;;) {
+        while (XPending(display) > 0) {
+            XEvent event{};
+            XNextEvent(display, &event);
+            if (event.type == PropertyNotify && event.xproperty.window == window &&
+                event.xproperty.atom == extents)
+                return true;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(left.count()));
+    }
+}
+
+int frames(Display* display, long limitMs)
+{
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    const Window root = DefaultRootWindow(display);
+    const Window window = XCreateSimpleWindow(display, root, 0, 0, 40, 40, 0, 0, 0);
+    XSelectInput(display, window, PropertyChangeMask);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(display);
+    std::string told = "none";
+    if (frameChange(display, window, extents, 2000) && !frameExtents(display, window, extents).empty())
+        told = frameExtents(display, window, extents);
+    XMapWindow(display, window);
+    XFlush(display);
+    const bool set = frameChange(display, window, extents, limitMs);
+    const std::string frame = frameExtents(display, window, extents);
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    if (!set || frame.empty()) {
+        std::fprintf(stderr, "no frame set around a mapped window within %ld ms\n", limitMs);
+        return 1;
+    }
+    std::printf("told %s set %s\n", told.c_str(), frame.c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -166,10 +248,11 @@ int main(int argc, char** argv)
     const bool closing = argc == 3 && std::strcmp(argv[1], "close") == 0;
     const bool reading = argc >= 4 && std::strcmp(argv[1], "read") == 0;
     const bool settling = argc == 5 && std::strcmp(argv[1], "settled") == 0;
-    if (!closing && !reading && !settling) {
+    const bool framing = argc == 3 && std::strcmp(argv[1], "frames") == 0;
+    if (!closing && !reading && !settling && !framing) {
         std::fprintf(stderr,
                      "usage: %s close WINDOW | read WINDOW X,Y|X,Y,W,H=R,G,B~T ... | "
-                     "settled WINDOW QUIET_MS LIMIT_MS\n",
+                     "settled WINDOW QUIET_MS LIMIT_MS | frames LIMIT_MS\n",
                      argv[0]);
         return 2;
     }
@@ -177,6 +260,11 @@ int main(int argc, char** argv)
     if (display == nullptr) {
         std::fprintf(stderr, "%s: no display\n", argv[0]);
         return 1;
+    }
+    if (framing) {
+        const int status = frames(display, std::strtol(argv[2], nullptr, 10));
+        XCloseDisplay(display);
+        return status;
     }
     const Window window = std::strtoul(argv[2], nullptr, 0);
     const int status = closing   ? close(display, window)

@@ -93,7 +93,7 @@ framed_game_window() {
 # then where it stands, looked at ten times over a second; off the task bar.
 check_splash() {
   splash=$(wait_for_window " " 2300 "the splash")
-  if wm_answers_frame_requests; then
+  if wm_tells_frames; then
     read_outer "$splash" || fail "the splash has no frame when first seen"
     check_centred "the splash when first seen"
   else
@@ -137,7 +137,7 @@ placement | compact)
   check_buttons "$window" "$game" "$minimize" "$fixed"
   screenshot "$window"
   end_game
-  echo "PASS ($tag): on ${screen_width}x$screen_height the splash (outer $splash_box, frame $splash_frame) and $window (outer ${ow}x$oh at $ox,$oy, frame $frame) centred by their outer boxes, the splash off the task bar, buttons as asked"
+  echo "PASS ($tag): $wm_name's first window: frame $wm_frames; on ${screen_width}x$screen_height the splash (outer $splash_box, frame $splash_frame) and $window (outer ${ow}x$oh at $ox,$oy, frame $frame) centred by their outer boxes, the splash off the task bar, buttons as asked"
   ;;
 splash-closed)
   start_framed_game 1024 768
@@ -170,8 +170,11 @@ choice)
     game=$(framed_game_window)
     read_outer "$game" || fail "the game window has no frame"
     expected=$(( width == form1_outer ? 861 : 633 ))
-    (( w == expected )) ||
-      fail "on a screen ${width} wide the game window is $w wide, not $expected (Form1's outer width is $form1_outer)"
+    # kwin 6 maximizes a sizeable window as wide as the screen across it,
+    # where it has no side borders: Form1 then fills the screen's width.
+    (( w == expected )) || {
+      (( expected == 861 && w == width )) && states_of "$game" | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
+    } || fail "on a screen ${width} wide the game window is $w wide, not $expected (Form1's outer width is $form1_outer; frame $frame, $(states_of "$game"))"
     check_centred "the game window on a screen $width wide"
     if (( expected == 633 )); then check_buttons frmBingo800 "$game" 0 1; else check_buttons Form1 "$game" 1 0; fi
     next_run
