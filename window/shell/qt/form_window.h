@@ -43,7 +43,6 @@ public:
     // manager has put one around it: the one it said it will, or one seen
     // on a window already shown.
     void expectFrame(QMargins frame) { expectedFrame_ = frame; }
-    QMargins expectedFrame() const { return expectedFrame_; }
     // The frame the window manager has put around the shown window. The
     // form is told when it is not the one expected; from then on the
     // window is placed by it.

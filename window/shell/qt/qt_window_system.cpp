@@ -70,9 +70,7 @@ FormWindow& QtWindowSystem::windowFor(Form& form)
 void QtWindowSystem::show(Form& form)
 {
     FormWindow& window = windowFor(form);
-    // The frame the window manager puts around the window as it takes it
-    // on; one that does not answer frame requests says it only then.
-    onNextFrameExtents(window, [this, &window] { frameSet(window); });
+    watchFrame(window);
     window.show();
     startUp_.shown(window);
     // The window manager maps the window meanwhile.
@@ -169,7 +167,11 @@ QMargins QtWindowSystem::knownWindowFrame()
             continue;
         // Read from the window manager itself: Qt takes a frame in only
         // when the window next moves or changes size.
-        QMargins frame = window->foundFrame().value_or(frameExtentsOf(*window).value_or(QMargins()));
+        QMargins frame;
+        if (window->foundFrame())
+            frame = *window->foundFrame();
+        else if (const std::optional<QMargins> set = frameExtentsOf(*window))
+            frame = *set;
         if (frame.isNull())
             frame = window->windowFrame();
         if (!frame.isNull()) {
@@ -180,6 +182,13 @@ QMargins QtWindowSystem::knownWindowFrame()
     return lastWindowFrame_;
 }
 
+void QtWindowSystem::watchFrame(FormWindow& window)
+{
+    // The frame the window manager puts around the window as it takes it
+    // on; one that does not answer frame requests says it only then.
+    onNextFrameExtents(window, [this, &window] { frameSet(window); });
+}
+
 void QtWindowSystem::frameSet(FormWindow& window)
 {
     // Closed meanwhile: the form is no longer the window's.
@@ -188,11 +197,14 @@ void QtWindowSystem::frameSet(FormWindow& window)
     });
     if (!open)
         return;
+    // A window manager may set no frame, or zero, before the one it draws
+    // (mutter 48 until its frames' helper has made the frame).
     const std::optional<QMargins> frame = frameExtentsOf(window);
-    if (!frame)
+    if (!frame || frame->isNull()) {
+        watchFrame(window);
         return;
-    if (!frame->isNull())
-        lastWindowFrame_ = *frame;
+    }
+    lastWindowFrame_ = *frame;
     window.frameFound(*frame);
 }
 

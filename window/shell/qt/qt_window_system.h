@@ -48,7 +48,8 @@ private:
     FormWindow& windowFor(Form& form);
     QMargins ownFrame(const Form& form);
     QMargins knownWindowFrame();
-    // The window manager has set the shown window's frame.
+    // Until the window manager has set the shown window's frame.
+    void watchFrame(FormWindow& window);
     void frameSet(FormWindow& window);
     int menuBarHeightOf(const FormLayout& layout);
 
