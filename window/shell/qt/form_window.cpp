@@ -9,15 +9,14 @@
 #include "window/shell/qt/focus_outline.h"
 #include "window/shell/qt/game_pictures.h"
 #include "window/shell/qt/menu_bar.h"
+#include "window/shell/qt/no_text_document.h"
 #include "window/shell/qt/players_language.h"
 #include "window/shell/qt/qt_look.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QImage>
 
 #include <map>
-#include <utility>
 
 namespace bingo {
 
@@ -46,19 +45,6 @@ void describe(QWidget& widget, const ReaderView& view)
     const QString description = inPlayersLanguage(view.description);
     if (widget.accessibleDescription() != description)
         widget.setAccessibleDescription(description);
-}
-
-// Qt gives a label that takes the focus a rich-text document of its own at
-// each new text (some 14 kB a cell, and every redraw goes through it). A
-// cell shows plain text only, so it is brought up to date while it takes no
-// focus; the label still makes a document while it has the focus.
-template <typename Show>
-void showWithoutTextDocument(QLabel& shown, Show show)
-{
-    const Qt::FocusPolicy policy = shown.focusPolicy();
-    shown.setFocusPolicy(Qt::NoFocus);
-    show();
-    shown.setFocusPolicy(policy);
 }
 
 } // namespace
@@ -90,21 +76,6 @@ void FormWindow::buildControls()
     if (client_ != nullptr || !attached())
         return;
     buildClientArea(form_->layout());
-}
-
-void FormWindow::drawAhead()
-{
-    if (drawnAhead_)
-        return;
-    drawnAhead_ = true;
-    // In strips, so that the scratch image stays small and adds nothing to
-    // the program's peak memory.
-    constexpr int stripHeight = 32;
-    const qreal ratio = devicePixelRatioF();
-    QImage strip(QSize(width(), stripHeight) * ratio, QImage::Format_RGB32);
-    strip.setDevicePixelRatio(ratio);
-    for (int top = 0; top < height(); top += stripHeight)
-        render(&strip, QPoint(), QRegion(0, top, width(), stripHeight));
 }
 
 void FormWindow::setWindowKind(const FormLayout& layout)
@@ -200,7 +171,7 @@ void FormWindow::buildClientArea(const FormLayout& layout)
         });
         widget->onClick = [this, &label] {
             if (attached())
-                handleInput([&label] { label.click(); });
+                input_.handle([&label] { label.click(); });
         };
     }
     QLabel* news = makeNewsReader(*client_);
@@ -217,7 +188,7 @@ void FormWindow::buildClientArea(const FormLayout& layout)
                }));
         connect(widget, &QPushButton::clicked, this, [this, &button] {
             if (attached())
-                handleInput([&button] { button.click(); });
+                input_.handle([&button] { button.click(); });
         });
         buttons.push_back(widget);
     }
@@ -247,7 +218,7 @@ void FormWindow::buildMenus(const FormLayout& layout)
             // to what the control holds once the click has been handled.
             connect(action, &QAction::triggered, this, [this, &item, action] {
                 if (attached())
-                    handleInput([&item] { item.click(); });
+                    input_.handle([&item] { item.click(); });
                 if (attached())
                     showMenuItem(item, *action);
             });
@@ -299,14 +270,11 @@ void FormWindow::detach()
 {
     if (form_ == nullptr)
         return;
-    for (const auto& follower : followers_)
-        follower->control->setObserver({});
+    input_.stopFollowing();
     for (Label* label : announcing_)
         label->setTextObserver({});
     announcing_.clear();
     form_->setAnnouncer({});
-    followers_.clear();
-    stale_.clear();
     form_->setObserver({});
     form_ = nullptr;
 }
@@ -316,36 +284,12 @@ void FormWindow::closeEvent(QCloseEvent* event)
     // The close box asks the game; only the game's unload closes the window.
     event->ignore();
     if (attached())
-        handleInput([this] { form_->closeRequested(); });
+        input_.handle([this] { form_->closeRequested(); });
 }
 
 void FormWindow::follow(Control& control, std::function<void()> show)
 {
-    Follower& follower = *followers_.emplace_back(
-        std::make_unique<Follower>(Follower{&control, std::move(show), false}));
-    control.setObserver([this, &follower] {
-        if (handling_ == 0) {
-            follower.show();
-        } else if (!follower.stale) {
-            follower.stale = true;
-            stale_.push_back(&follower);
-        }
-    });
-    follower.show();
-}
-
-template <typename Handler>
-void FormWindow::handleInput(Handler handler)
-{
-    ++handling_;
-    handler();
-    if (--handling_ > 0)
-        return;
-    // Drawing runs no game code, so nothing turns stale meanwhile.
-    for (Follower* follower : std::exchange(stale_, {})) {
-        follower->stale = false;
-        follower->show();
-    }
+    input_.follow(control, std::move(show));
 }
 
 } // namespace bingo

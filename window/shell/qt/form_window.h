@@ -5,13 +5,13 @@
 #pragma once
 
 #include "window/shell/qt/card_keys.h"
+#include "window/shell/qt/coalesced_input.h"
 #include "window/toolkit/form.h"
 
 #include <QMainWindow>
 #include <QMargins>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -30,9 +30,6 @@ public:
     // Builds the client area and its controls, once.
     void buildControls();
     bool hasControls() const { return client_ != nullptr; }
-    // Draws the window once off screen, so that its fonts and glyphs are
-    // loaded before its first real drawing.
-    void drawAhead();
 
     QWidget& clientArea() { return *client_; }
     int menuBarHeight();
@@ -64,29 +61,16 @@ private:
     // Input reaches the form only while the window is still its own.
     bool attached() const { return form_ != nullptr; }
 
-    // A widget follows its control after every set, except while input is
-    // handled: then it follows once, when the handler is done. A New sets
-    // each cell four times and shows and hides the whole board, and every
-    // label shown under the mouse costs Qt a round trip to the X server.
+    // The widget follows its control, once per input (CoalescedInput).
     void follow(Control& control, std::function<void()> show);
-    template <typename Handler>
-    void handleInput(Handler handler);
-    struct Follower {
-        Control* control;
-        std::function<void()> show;
-        bool stale;
-    };
 
     Form* form_;
     int clientWidth_;
     QWidget* client_ = nullptr;
-    std::vector<std::unique_ptr<Follower>> followers_;
-    std::vector<Follower*> stale_;
-    int handling_ = 0;
+    CoalescedInput input_;
     std::vector<Label*> announcing_;
     QMargins expectedFrame_;
     std::optional<QMargins> foundFrame_;
-    bool drawnAhead_ = false;
     CardKeys cardKeys_;
 };
 

@@ -4,20 +4,19 @@
 
 #include "window/shell/qt/qt_window_system.h"
 
+#include "window/shell/qt/drawn_ahead.h"
 #include "window/shell/qt/menu_bar.h"
 #include "window/shell/qt/qt_look.h"
 #include "window/shell/qt/start_up_order.h"
 #include "window/shell/qt/x11_window_manager.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,7 +26,7 @@ QtWindowSystem::QtWindowSystem()
     : startUp_([this](Form& form) {
           FormWindow& window = windowFor(form);
           if (!window.isVisible())
-              window.drawAhead();
+              drawAheadInStrips(window);
       })
 {
     // The layouts' fixed colours stand on the game's own palette, whatever
@@ -36,16 +35,11 @@ QtWindowSystem::QtWindowSystem()
     // Menus, frame captions and the rest without a font of their own.
     QApplication::setFont(qtFont(defaultFont));
     askForWindowManagerAtoms();
-    // Qt reads every font fontconfig knows into its font database at the
-    // first use of a font: most of the first window's first drawing. It is
-    // shared by every thread, so it is read here while the first window is
-    // built and the window manager answers. (The fonts themselves are not
-    // loaded ahead: each thread keeps its own.)
-    fontDatabase_ = std::thread([] { QFontDatabase::families(); });
+    // While the first window is built and the window manager answers.
+    fontDatabase_.start();
 }
 
-
-QtWindowSystem::~QtWindowSystem() { fontDatabase_.join(); }
+QtWindowSystem::~QtWindowSystem() = default;
 
 FormWindow& QtWindowSystem::bareWindowFor(Form& form)
 {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "window/shell/qt/font_database_ahead.h"
 #include "window/shell/qt/form_window.h"
 #include "window/shell/qt/start_up_order.h"
 #include "window/toolkit/platform.h"
@@ -15,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <thread>
 #include <vector>
 
 namespace bingo {
@@ -62,8 +62,9 @@ private:
     std::map<const FormWindow*, QMargins> askedFrames_;
     std::set<const FormWindow*> unanswered_; // asked, the answer not read yet
     std::map<const FormLayout*, int> menuBarHeights_;
-    std::thread fontDatabase_;
     StartUpOrder startUp_;
+    // Last, so that its reading is over before anything else goes.
+    FontDatabaseAhead fontDatabase_;
 };
 
 } // namespace bingo

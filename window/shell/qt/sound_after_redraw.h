@@ -19,6 +19,7 @@ namespace bingo {
 // from a low-priority posted event, so each sound goes twice round the same
 // queue: the redraw, posted meanwhile, comes first. The sound starts about
 // a millisecond later; sounds keep their order.
+// Bench: "click to repaint (Form1)" in bench/RESULTS.md.
 //
 // There is no player until start(): the sounds asked for before are held.
 // The program starts its player once its first window is drawn, so that

@@ -22,6 +22,8 @@ namespace bingo {
 // after that, in idle time, the window to come is prepared, so that it is
 // ready when it is shown. Each step follows an event: nothing here sleeps
 // or polls.
+// Bench: "splash tick to Form1 painted" and "splash tick to frmBingo800
+// painted" in bench/RESULTS.md.
 class StartUpOrder final : public QObject {
 public:
     // prepare builds a form's window ahead of its showing.

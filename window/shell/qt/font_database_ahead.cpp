@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Tarnwick Bingo authors
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/shell/qt/font_database_ahead.h"
+
+#include <QFontDatabase>
+
+namespace bingo {
+
+void FontDatabaseAhead::start()
+{
+    if (!reader_.joinable())
+        reader_ = std::thread([] { QFontDatabase::families(); });
+}
+
+FontDatabaseAhead::~FontDatabaseAhead()
+{
+    if (reader_.joinable())
+        reader_.join();
+}
+
+} // namespace bingo
