@@ -32,6 +32,9 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build-bench")
 BENCH = os.path.join(BUILD, "bench")
+# The game's side may come from another build (--game-build), e.g. one with
+# a piece switched off; the floors and the probe always come from BUILD.
+GAME_BUILD = BUILD
 
 SPLASH = (446, 273)          # the splash's client area in pixels
 FORM1_WIDTH = 861            # Form1's client width; the window adds its menu bar
@@ -133,15 +136,19 @@ def within(limit, absolute=None):
 # ---------------------------------------------------------------- sessions
 
 class Session:
-    """A private Xvfb screen with openbox and a private PulseAudio server."""
+    """A private Xvfb screen with openbox and a private PulseAudio server.
 
-    def __init__(self, width, height, sound=True):
+    With desktop_cpu, the X server, the window manager and the sound server
+    all run on that one CPU; window_manager=False leaves openbox out."""
+
+    def __init__(self, width, height, sound=True, desktop_cpu=None, window_manager=True):
         self.work = tempfile.mkdtemp(prefix="bingo-bench-")
         self.processes = []
+        self.cpu = desktop_cpu
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-             "-nolisten", "tcp"], pass_fds=[write_end],
+            pinned(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp"], desktop_cpu), pass_fds=[write_end],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.processes.append(xvfb)
@@ -157,7 +164,8 @@ class Session:
                         XDG_CONFIG_HOME=os.path.join(home, ".config"))
         self.env.pop("PULSE_SERVER", None)
         self.env.pop("QT_QPA_PLATFORM", None)
-        self._start_window_manager()
+        if window_manager:
+            self._start_window_manager()
         if sound:
             self._start_sound_server()
 
@@ -175,7 +183,7 @@ class Session:
         # machine, and ends: it gets two more tries.
         for attempt in range(3):
             openbox = subprocess.Popen(
-                ["openbox", "--sm-disable"], env=self.env,
+                pinned(["openbox", "--sm-disable"], self.cpu), env=self.env,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             self.processes.append(openbox)
             managing = lambda: b"window id" in subprocess.run(
@@ -191,10 +199,10 @@ class Session:
         socket = os.path.join(self.work, "pulse-native")
         env = dict(self.env)
         self.processes.append(subprocess.Popen(
-            ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
+            pinned(["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disable-shm=yes",
              "--use-pid-file=no", "--realtime=no", "--high-priority=no",
              "-L", "module-null-sink sink_name=bench rate=44100 channels=2",
-             "-L", f"module-native-protocol-unix socket={socket}"],
+             "-L", f"module-native-protocol-unix socket={socket}"], self.cpu),
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.env["PULSE_SERVER"] = f"unix:{socket}"
         self.env["PULSE_COOKIE"] = os.path.join(self.env["HOME"], ".config", "pulse", "cookie")
@@ -214,8 +222,8 @@ class Session:
 
 
 @contextlib.contextmanager
-def session(width, height, sound=True):
-    s = Session(width, height, sound)
+def session(width, height, sound=True, desktop_cpu=None, window_manager=True):
+    s = Session(width, height, sound, desktop_cpu, window_manager)
     try:
         yield s
     finally:
@@ -318,7 +326,12 @@ def cpu_seconds(pid):
 # ---------------------------------------------------------------- measurements
 
 def game_command():
-    return [os.path.join(BUILD, "bingo")]
+    return [os.path.join(GAME_BUILD, "bingo")]
+
+
+def program(name):
+    """A bench program: the game's probe from the game's build, the rest from BUILD."""
+    return os.path.join(GAME_BUILD if name == "game_probe" else BUILD, "bench", name)
 
 
 RETRIES = []  # runs measured again, with the reason
@@ -369,6 +382,28 @@ def measure_start(runs, pin_cpu):
     return results
 
 
+def measure_start_on_one_core(runs, cpu, window_manager):
+    """Process start to the splash mapped and drawn, with the X server, the
+    window manager, the sound server and the program all on one CPU."""
+    results = {side: ([], []) for side in ("game", "floor")}
+    with session(1024, 768, desktop_cpu=cpu, window_manager=window_manager) as s:
+        for _ in range(runs):
+            for side, command in (("game", game_command()),
+                                  ("floor", [os.path.join(BENCH, "floor_splash")])):
+                def attempt():
+                    run = ProbeRun(s.env, pinned(command, cpu))
+                    try:
+                        mapped = run.next_event(("map",), where=wide(SPLASH[0]))
+                        painted = run.next_event(("paint",), where=wide(SPLASH[0]))
+                        return float(mapped[4]), float(painted[4])
+                    finally:
+                        run.quit()
+                mapped, painted = measured(f"start on one core, {side}", attempt)
+                results[side][0].append(mapped)
+                results[side][1].append(painted)
+    return results
+
+
 def measure_start_instructions(runs):
     """User instructions from the start to the splash's first drawing sent.
 
@@ -401,14 +436,15 @@ def measure_start_instructions(runs):
     return counts
 
 
-def measure_game_windows(runs, screen, width):
-    """The splash timer's tick to the game window mapped and drawn."""
+def measure_game_windows(runs, screen, width, cpu=None):
+    """The splash timer's tick to the game window mapped and drawn; with cpu,
+    the whole desktop and the program on that one CPU."""
     results = {"game": ([], []), "floor": ([], [])}
-    with session(*screen) as s:
+    with session(*screen, desktop_cpu=cpu) as s:
         for _ in range(runs):
-            for side, program in (("game", "game_probe"), ("floor", "floor_game_window")):
+            for side, name in (("game", "game_probe"), ("floor", "floor_game_window")):
                 def attempt():
-                    run = ProbeRun(s.env, [os.path.join(BENCH, program)])
+                    run = ProbeRun(s.env, pinned([program(name)], cpu))
                     try:
                         tick = float(run.next_event(("tick",), where=lambda e: e[1] == "logo")[2])
                         mapped = run.next_event(("map",), where=wide(width))
@@ -422,21 +458,23 @@ def measure_game_windows(runs, screen, width):
     return results
 
 
-def open_game_window(s, program, width, extra=()):
-    run = ProbeRun(s.env, [os.path.join(BENCH, program)] + list(extra))
+def open_game_window(s, name, width, cpu=None):
+    run = ProbeRun(s.env, pinned([program(name)], cpu))
     window = run.next_event(("paint",), timeout=20, where=wide(width))
     return run, int(window[1]), int(window[3])
 
 
-def measure_clicks(clicks, screen, width, cell):
-    """XTEST press on a player cell to the window's first redraw."""
+def measure_clicks(clicks, screen, width, cell, cpu=None):
+    """XTEST press on a player cell to the window's first redraw; with cpu,
+    both desktops and both programs on that one CPU."""
     results = {"game": [], "floor": []}
-    with session(*screen) as game_session, session(*screen) as floor_session:
+    with session(*screen, desktop_cpu=cpu) as game_session, \
+            session(*screen, desktop_cpu=cpu) as floor_session:
         sides = {}
         try:
-            for side, s, program in (("game", game_session, "game_probe"),
-                                     ("floor", floor_session, "floor_game_window")):
-                sides[side] = open_game_window(s, program, width)
+            for side, s, name in (("game", game_session, "game_probe"),
+                                  ("floor", floor_session, "floor_game_window")):
+                sides[side] = open_game_window(s, name, width, cpu)
             time.sleep(1.0)  # the window has settled: no redraw is pending
             for side in ("game", "floor"):
                 # A cell still in its design colours first takes the unmarked
@@ -468,8 +506,7 @@ def measure_ticks(ticks, screen, width, interval_ms=250):
     with session(*screen) as game_session, session(*screen) as floor_session:
         runs = {}
         try:
-            runs["game"] = ProbeRun(game_session.env,
-                                    [os.path.join(BENCH, "game_probe"), str(interval_ms)])
+            runs["game"] = ProbeRun(game_session.env, [program("game_probe"), str(interval_ms)])
             runs["floor"] = ProbeRun(floor_session.env,
                                      [os.path.join(BENCH, "floor_game_window"), str(interval_ms)])
             for side in runs:  # the first calls come while the window settles
@@ -497,10 +534,10 @@ def measure_idle(runs, seconds, parallel):
         sessions, started = [], []
         try:
             for _ in range(batch):
-                for side, program in (("game", "game_probe"), ("floor", "floor_game_window")):
+                for side, name in (("game", "game_probe"), ("floor", "floor_game_window")):
                     s = Session(1024, 768)
                     sessions.append(s)
-                    started.append((side, ProbeRun(s.env, [os.path.join(BENCH, program), "5000"])))
+                    started.append((side, ProbeRun(s.env, [program(name), "5000"])))
             for _, run in started:
                 run.next_event(("paint",), timeout=60, where=wide(FORM1_WIDTH))
             time.sleep(2.0)  # start-up and the first redraws are over
@@ -643,10 +680,20 @@ def main():
                         help="the CPU the pinned start runs are held to")
     parser.add_argument("--count-runs", type=int, default=3,
                         help="runs of each side under callgrind")
-    parser.add_argument("--only", default="start,windows,clicks,ticks,idle,sound,micro,build")
+    parser.add_argument("--one-core", type=int, default=0,
+                        help="the CPU the whole desktop runs on for the one-core figures")
+    parser.add_argument("--game-build", default=BUILD,
+                        help="the build the game's side comes from (bingo, bench/game_probe)")
+    parser.add_argument("--only",
+                        default="start,windows,clicks,ticks,onecore,idle,sound,micro,build",
+                        help="onecore stands for onecore-start,onecore-windows,onecore-clicks")
     parser.add_argument("--output", default=os.path.join(ROOT, "bench", "RESULTS.md"))
     args = parser.parse_args()
     only = set(args.only.split(","))
+    if "onecore" in only:
+        only |= {"onecore-start", "onecore-windows", "onecore-clicks"}
+    global GAME_BUILD
+    GAME_BUILD = os.path.abspath(args.game_build)
     started = datetime.datetime.now(datetime.timezone.utc)
     about = machine()
     rows, notes = [], []
@@ -684,6 +731,26 @@ def main():
         r = measure_ticks(max(n, 30), (1024, 768), FORM1_WIDTH)
         rows.append(Figure("call tick to repaint (Form1)", "ms", r["game"], r["floor"],
                            within(1.10, 4.0), "<= 1.10x floor (b), < 4 ms"))
+    one = f"whole desktop on CPU {args.one_core}"
+    if "onecore-start" in only:
+        for window_manager, way in ((True, ""), (False, ", no window manager")):
+            log(f"start to the splash, {one}{way} ...")
+            r = measure_start_on_one_core(args.start_runs, args.one_core, window_manager)
+            rows.append(Figure(f"start to splash mapped, {one}{way}", "ms", r["game"][0],
+                               r["floor"][0]))
+            rows.append(Figure(f"start to splash painted, {one}{way}", "ms", r["game"][1],
+                               r["floor"][1]))
+    if "onecore-windows" in only:
+        log(f"splash tick to Form1, {one} ...")
+        r = measure_game_windows(n, (1024, 768), FORM1_WIDTH, args.one_core)
+        rows.append(Figure(f"splash tick to Form1 mapped, {one}", "ms", r["game"][0],
+                           r["floor"][0]))
+        rows.append(Figure(f"splash tick to Form1 painted, {one}", "ms", r["game"][1],
+                           r["floor"][1]))
+    if "onecore-clicks" in only:
+        log(f"click to repaint, {one} ...")
+        r = measure_clicks(max(n, 30), (1024, 768), FORM1_WIDTH, FORM1_CELL, args.one_core)
+        rows.append(Figure(f"click to repaint (Form1), {one}", "ms", r["game"], r["floor"]))
     if "idle" in only:
         log(f"{args.idle_seconds} s of calling at 5000 ms ...")
         r = measure_idle(n, args.idle_seconds, args.parallel)
@@ -723,16 +790,22 @@ def main():
         "Written by `bench/run`; do not edit by hand.", "",
         f"- Machine: {about}",
         f"- Date: {started:%Y-%m-%d %H:%M} UTC",
-        f"- Commit: {commit()}",
+        f"- Commit: {commit()}"
+        + ("" if GAME_BUILD == BUILD else f"; the game from {os.path.relpath(GAME_BUILD, ROOT)}"),
         f"- Runs: median of {n}, of {args.start_runs} for the start figures (p10-p90 in "
         "brackets); game and floor alternate (A B A B). After a ratio, in brackets, its 90 % "
         "interval: the middle 90 % of the ratios of 2000 resamples of both sides' runs. "
         f"Pinned runs hold the program (every thread) to CPU {args.pin_cpu} with taskset; "
-        "the X server, the window manager and the sound server are left where they run.",
+        "the X server, the window manager and the sound server are left where they run. "
+        f"Runs with the whole desktop on CPU {args.one_core} hold the X server, openbox, "
+        "PulseAudio and the program to that CPU (the probe, which only watches, runs where "
+        "it will).",
         f"- Instructions: valgrind's callgrind, user space, every thread, from the program's "
         f"start to the end of its first QBackingStore::flush; median of {args.count_runs}.",
         "- Floor (a): a bare Qt Widgets program, one label in a splash-sized window. "
-        "Floor (b): the same widgets as Form1 and frmBingo800, plain Qt, no game, no sound.",
+        "Floor (b): the same widgets as Form1 and frmBingo800, plain Qt, no game, no sound; "
+        "like the game it builds the window to come and draws it off screen once while the "
+        "splash is up, so the splash tick only shows it.",
         "- Each screen is a private Xvfb with openbox and a private PulseAudio server.",
         "", "| Figure | Unit | Game | Floor | Ratio | Goal | Met |",
         "|---|---|---|---|---|---|---|",
