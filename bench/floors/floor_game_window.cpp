@@ -5,7 +5,9 @@
 // Floor (b): the game windows' widgets as plain Qt, built once from the same
 // layout tables, with no game behind them and no sound. Like the game it
 // shows a splash-sized window first and, 2500 ms later, the large or the
-// compact window by the screen's width.
+// compact window by the screen's width; and like the game it builds that
+// window once the splash is drawn, in idle time, and draws it off screen
+// once, so that the tick only shows it.
 //
 //   floor_game_window [CALL_MS]
 // With CALL_MS, a timer changes what a call changes (number, letter, one
@@ -16,6 +18,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -24,10 +27,14 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 using namespace bingo;
@@ -169,6 +176,40 @@ struct GameWindowFloor {
     }
 };
 
+// Once the window is first exposed, and what its exposure sets off is done.
+class OnceDrawn final : public QObject {
+public:
+    OnceDrawn(QWindow& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && then_ && static_cast<QWindow*>(watched)->isExposed()) {
+            QTimer::singleShot(0, std::exchange(then_, {}));
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+// Off screen in strips of 32 rows, as the game draws its window ahead.
+void drawOffScreen(QWidget& window)
+{
+    constexpr int stripHeight = 32;
+    const qreal ratio = window.devicePixelRatioF();
+    QImage strip(QSize(window.width(), stripHeight) * ratio, QImage::Format_RGB32);
+    strip.setDevicePixelRatio(ratio);
+    for (int top = 0; top < window.height(); top += stripHeight)
+        window.render(&strip, QPoint(), QRegion(0, top, window.width(), stripHeight));
+}
+
 void centre(QWidget& window, const QRect& screen)
 {
     window.move((screen.width() - window.frameGeometry().width()) / 2,
@@ -196,6 +237,15 @@ int main(int argc, char** argv)
     splash->show();
 
     std::unique_ptr<GameWindowFloor> game;
+    const auto prepare = [&] {
+        if (game)
+            return;
+        const int frame = splash->frameGeometry().width() - splash->width();
+        const bool large = px(12915) + frame <= screen.width();
+        game = std::make_unique<GameWindowFloor>(large ? form1Layout().form : frmBingo800Layout().form);
+        drawOffScreen(game->window);
+    };
+    new OnceDrawn(*splash->windowHandle(), prepare);
     QTimer calls;
     int called = 0;
     QObject::connect(&calls, &QTimer::timeout, [&] {
@@ -204,9 +254,7 @@ int main(int argc, char** argv)
     });
     QTimer::singleShot(2500, [&] {
         announceTick("logo");
-        const int frame = splash->frameGeometry().width() - splash->width();
-        const bool large = px(12915) + frame <= screen.width();
-        game = std::make_unique<GameWindowFloor>(large ? form1Layout().form : frmBingo800Layout().form);
+        prepare(); // the splash was never drawn
         centre(game->window, screen);
         game->window.show();
         splash->close();
