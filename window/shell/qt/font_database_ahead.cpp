@@ -5,12 +5,14 @@
 #include "window/shell/qt/font_database_ahead.h"
 
 #include <QFontDatabase>
+#include <QThread>
 
 namespace bingo {
 
 void FontDatabaseAhead::start()
 {
-    if (!reader_.joinable())
+    // The CPUs the program may run on, by its affinity.
+    if (!reader_.joinable() && QThread::idealThreadCount() > 1)
         reader_ = std::thread([] { QFontDatabase::families(); });
 }
 

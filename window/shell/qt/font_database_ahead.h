@@ -12,8 +12,12 @@ namespace bingo {
 // use of a font: most of the first window's first drawing. It is shared by
 // every thread, so a thread reads it while the first window is built and
 // the window manager answers. (The fonts themselves are not loaded ahead:
-// each thread keeps its own.)
-// Bench: "start to splash painted" in bench/RESULTS.md.
+// each thread keeps its own.) Where the program may run on one CPU only,
+// the thread would take that CPU from the GUI thread, and with the desktop
+// on the same CPU from the X server and the window manager: the splash came
+// later, so there the database is read where Qt reads it.
+// Bench: "start to splash painted" and "start to splash painted, whole
+// desktop on CPU 0" in bench/RESULTS.md.
 class FontDatabaseAhead {
 public:
     FontDatabaseAhead() = default;
@@ -21,8 +25,9 @@ public:
     FontDatabaseAhead(const FontDatabaseAhead&) = delete;
     FontDatabaseAhead& operator=(const FontDatabaseAhead&) = delete;
 
-    // Starts the reading, once.
+    // Starts the reading, once, where the program has a second CPU.
     void start();
+    bool started() const { return reader_.joinable(); }
 
 private:
     std::thread reader_;

@@ -6,6 +6,7 @@
 // and the game's own pictures.
 #include "tests/support/qt_fixture.h"
 
+#include "window/shell/qt/font_database_ahead.h"
 #include "window/shell/qt/game_pictures.h"
 
 #include <QLabel>
@@ -15,6 +16,9 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
+
+#include <sched.h>
 
 using namespace bingo;
 using namespace std::chrono_literals;
@@ -296,6 +300,33 @@ TEST_F(PlatformTest, EndingTheProgramEndsTheEventLoopAtOnce)
     QTimer::singleShot(0, [this] { qt.windows().endProgram(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0);
+}
+
+// Whether the program may run on a second CPU is its affinity's to say,
+// as taskset or a container's CPU set gives it.
+TEST(FontDatabaseAhead, ReadsOnAThreadOnlyWhereTheProgramMayRunOnASecondCpu)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (CPU_ISSET(cpu, &allowed))
+            cpus.push_back(cpu);
+    const auto startedOn = [](std::vector<int> some) {
+        cpu_set_t held;
+        CPU_ZERO(&held);
+        for (const int cpu : some)
+            CPU_SET(cpu, &held);
+        EXPECT_EQ(sched_setaffinity(0, sizeof held, &held), 0);
+        FontDatabaseAhead ahead;
+        ahead.start();
+        return ahead.started();
+    };
+    EXPECT_FALSE(startedOn({cpus.front()}));
+    if (cpus.size() > 1) {
+        EXPECT_TRUE(startedOn({cpus[0], cpus[1]}));
+    }
+    EXPECT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
 }
 
 TEST(GamePictures, IconIsA32PixelBallIn16ColoursWithTransparentCorners)
