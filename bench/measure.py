@@ -60,6 +60,8 @@ def percentile(values, share):
     position = share * (len(ordered) - 1)
     low = int(position)
     high = min(low + 1, len(ordered) - 1)
+    if ordered[high] == ordered[low] or ordered[high] == float("inf"):
+        return ordered[high] if position > low else ordered[low]
     return ordered[low] + (ordered[high] - ordered[low]) * (position - low)
 
 
@@ -68,10 +70,15 @@ def ratio_interval(game, floor, share=0.90, resamples=2000):
     of 2000 resamples (with replacement) of both sides. Seeded, so the same
     runs give the same interval."""
     draw = random.Random(0)
-    ratios = sorted(
-        statistics.median(draw.choices(game, k=len(game)))
-        / statistics.median(draw.choices(floor, k=len(floor)))
-        for _ in range(resamples))
+
+    def resampled_ratio():
+        # A count the floor has as often as not at 0 (its involuntary
+        # switches on an idle machine) can resample to a median of 0.
+        game_median = statistics.median(draw.choices(game, k=len(game)))
+        floor_median = statistics.median(draw.choices(floor, k=len(floor)))
+        return game_median / floor_median if floor_median else float("inf")
+
+    ratios = sorted(resampled_ratio() for _ in range(resamples))
     tail = (1 - share) / 2
     return percentile(ratios, tail), percentile(ratios, 1 - tail)
 
@@ -355,6 +362,19 @@ def pinned(command, cpu):
     return ["taskset", "-c", str(cpu)] + command if cpu is not None else command
 
 
+def splash_times(s, command, what):
+    """One start: the splash mapped and fully drawn, in ms from the process start."""
+    def attempt():
+        run = ProbeRun(s.env, command)
+        try:
+            mapped = run.next_event(("map",), where=wide(SPLASH[0]))
+            painted = run.next_event(("paint",), where=wide(SPLASH[0]))
+            return float(mapped[4]), float(painted[4])
+        finally:
+            run.quit()
+    return measured(what, attempt)
+
+
 def measure_start(runs, pin_cpu):
     """Process start (before fork) to the splash mapped and fully drawn.
 
@@ -367,16 +387,8 @@ def measure_start(runs, pin_cpu):
             for cpu in (None, pin_cpu):
                 for side, command in (("game", game_command()),
                                       ("floor", [os.path.join(BENCH, "floor_splash")])):
-                    def attempt():
-                        run = ProbeRun(s.env, pinned(command, cpu))
-                        try:
-                            mapped = run.next_event(("map",), where=wide(SPLASH[0]))
-                            painted = run.next_event(("paint",), where=wide(SPLASH[0]))
-                            return float(mapped[4]), float(painted[4])
-                        finally:
-                            run.quit()
                     what = f"start, {side}" + ("" if cpu is None else ", pinned")
-                    mapped, painted = measured(what, attempt)
+                    mapped, painted = splash_times(s, pinned(command, cpu), what)
                     results[(side, cpu)][0].append(mapped)
                     results[(side, cpu)][1].append(painted)
     return results
@@ -390,15 +402,8 @@ def measure_start_on_one_core(runs, cpu, window_manager):
         for _ in range(runs):
             for side, command in (("game", game_command()),
                                   ("floor", [os.path.join(BENCH, "floor_splash")])):
-                def attempt():
-                    run = ProbeRun(s.env, pinned(command, cpu))
-                    try:
-                        mapped = run.next_event(("map",), where=wide(SPLASH[0]))
-                        painted = run.next_event(("paint",), where=wide(SPLASH[0]))
-                        return float(mapped[4]), float(painted[4])
-                    finally:
-                        run.quit()
-                mapped, painted = measured(f"start on one core, {side}", attempt)
+                mapped, painted = splash_times(s, pinned(command, cpu),
+                                               f"start on one core, {side}")
                 results[side][0].append(mapped)
                 results[side][1].append(painted)
     return results
