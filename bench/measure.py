@@ -237,6 +237,10 @@ def session(width, height, sound=True, desktop_cpu=None, window_manager=True):
         s.close()
 
 
+class ProbeEnded(RuntimeError):
+    """The probe ended before it told what was asked of it."""
+
+
 class ProbeRun:
     """One program under the X probe; reads its events as they come."""
 
@@ -259,7 +263,7 @@ class ProbeRun:
                 return None
             chunk = os.read(self.fd, 65536)
             if not chunk:
-                raise RuntimeError("the probe ended")
+                raise ProbeEnded("the probe ended")
             self.pending += chunk
         line, self.pending = self.pending.split(b"\n", 1)
         return line.decode()
@@ -345,14 +349,15 @@ RETRIES = []  # runs measured again, with the reason
 
 
 def measured(what, attempt):
-    """One run, taken again (up to 3 times) when the probe missed its start.
+    """One run, taken again (up to 3 times) when the probe missed its start
+    or ended early; the report counts the runs taken again.
 
     The probe asks for a window's redraws once it hears the window was
     created; on a loaded machine the program may have drawn it by then."""
     for _ in range(3):
         try:
             return attempt()
-        except TimeoutError as missed:
+        except (TimeoutError, ProbeEnded) as missed:
             RETRIES.append(f"{what}: {missed}")
     return attempt()
 
@@ -823,7 +828,7 @@ def main():
                       f"({'met' if build_rows[0][1] < 120 else '**not met**'})."]
     if RETRIES:
         notes.append(f"Runs taken again because the probe came too late to see a window "
-                     f"drawn: {len(RETRIES)} ({'; '.join(sorted(set(RETRIES)))}).")
+                     f"drawn or ended early: {len(RETRIES)} ({'; '.join(sorted(set(RETRIES)))}).")
     if notes:
         lines += [""] + [f"- {note}" for note in notes]
     # What stands below the marker is written by hand and kept.
